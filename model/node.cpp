@@ -1,0 +1,17 @@
+#include "model/node.h"
+
+Node::Node(std::string name, double prob, double odds)
+    : name(std::move(name)), prob(prob), odds(odds), revenue(prob * odds) {}
+
+// Tear the subtree down with an explicit stack: a long chain of options would
+// otherwise nest one destructor call per level.
+Node::~Node() {
+    std::vector<std::unique_ptr<Node>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<Node> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->children)
+            pending.push_back(std::move(child));
+        node->children.clear();
+    }
+}

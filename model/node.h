@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// One option of the bet: an event with decimal odds and an absolute probability.
+// A node owns its sub-events; nodes are only ever appended, never edited or removed.
+struct Node {
+    Node(std::string name, double prob, double odds);
+
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node();
+
+    std::string name;                            // exactly as typed
+    double prob;                                 // absolute, not conditional on the parent
+    double odds;                                 // payout per unit staked, stake included
+    std::vector<std::unique_ptr<Node>> children; // in the order they were added
+    bool chosen = false;                         // marked by the strategy search
+    double revenue;                              // prob × odds, or the residual revenue
+    double amount = 0;                           // stake written by the last report
+};

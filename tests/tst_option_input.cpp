@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "ui/option_input.h"
+
+using namespace optioninput;
+
+namespace {
+
+struct InputCase {
+    const char* label;
+    const char* name;
+    const char* odds;
+    const char* prob;
+    Verdict verdict;
+};
+
+void PrintTo(const InputCase& param, std::ostream* os) { *os << param.label; }
+
+class OptionInput : public testing::TestWithParam<InputCase> {};
+
+} // namespace
+
+TEST_P(OptionInput, ChecksInOrder) {
+    const auto& param = GetParam();
+    const Verdict verdict = check(param.name, param.odds, param.prob);
+    ASSERT_EQ(verdict.index(), param.verdict.index());
+    if (const auto* accepted = std::get_if<Accepted>(&verdict)) {
+        EXPECT_EQ(accepted->odds, std::get<Accepted>(param.verdict).odds);
+        EXPECT_EQ(accepted->prob, std::get<Accepted>(param.verdict).prob);
+    }
+    if (const auto* notANumber = std::get_if<NotANumber>(&verdict)) {
+        EXPECT_EQ(notANumber->field, std::get<NotANumber>(param.verdict).field);
+        EXPECT_EQ(notANumber->text, std::get<NotANumber>(param.verdict).text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OptionInput,
+    testing::Values(
+        InputCase{"OddsOfOne", "A", "1", "0.5", Accepted{1, 0.5}},
+        InputCase{"ProbZero", "A", "2", "0", Accepted{2, 0}},
+        InputCase{"ProbOne", "A", "2", "1", Accepted{2, 1}},
+        InputCase{"BlanksAround", "A", " 2 ", " 0.5 ", Accepted{2, 0.5}},
+        InputCase{"BlankName", "   ", "2", "0.5", Accepted{2, 0.5}},
+        InputCase{"HugeOdds", "A", "1e400", "0.5", Accepted{std::numeric_limits<double>::infinity(), 0.5}},
+        InputCase{"OddsBelowOne", "A", "0.99", "0.5", Rejected{}},
+        InputCase{"ProbAboveOne", "A", "2", "1.01", Rejected{}},
+        InputCase{"ProbNegative", "A", "2", "-0.1", Rejected{}},
+        InputCase{"EmptyName", "", "2", "0.5", Rejected{}},
+        InputCase{"EmptyOdds", "A", "", "0.5", Rejected{}},
+        InputCase{"EmptyProb", "A", "2", "", Rejected{}},
+        InputCase{"DecimalComma", "A", "1,5", "0.5", NotANumber{"kurz", "1,5"}},
+        InputCase{"Hexadecimal", "A", "0x10", "0.5", NotANumber{"kurz", "0x10"}},
+        InputCase{"OddsTriedFirst", "A", "x", "y", NotANumber{"kurz", "x"}},
+        InputCase{"EmptyOddsStillParsesProb", "A", "", "abc", NotANumber{"pravděpodobnost", "abc"}},
+        InputCase{"RejectedOddsStillParsesProb", "", "0.5", "0,5", NotANumber{"pravděpodobnost", "0,5"}},
+        InputCase{"BlankOdds", "A", "  ", "0.5", NotANumber{"kurz", "  "}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(OptionInputDiagnostic, NamesFieldAndText) {
+    EXPECT_EQ(diagnostic(NotANumber{"kurz", "1,5"}), "Nová možnost nebyla přidána: kurz „1,5“ není číslo.");
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "option_rows.h"
+#include "solver/search.h"
+#include "solver/zero_denominator_error.h"
+
+namespace {
+
+struct Choice {
+    std::string name;
+    double reserveAfter;
+};
+
+// Runs the search pass by pass and records what each pass chose.
+std::vector<Choice> trace(ProgramState& state) {
+    std::vector<Choice> choices;
+    startSearch(state);
+    while (const Node* chosen = chooseNext(state))
+        choices.push_back({chosen->name, state.c.value});
+    return choices;
+}
+
+std::vector<std::string> names(const std::vector<Choice>& choices) {
+    std::vector<std::string> result;
+    for (const auto& choice : choices)
+        result.push_back(choice.name);
+    return result;
+}
+
+std::vector<std::string> queuedNames(const ProgramState& state) {
+    std::vector<std::string> result;
+    for (const Node* node : state.priorityQueue)
+        result.push_back(node->name);
+    return result;
+}
+
+} // namespace
+
+TEST(Search, EmptyTreeKeepsTheIntegerReserve) {
+    ProgramState state;
+    findStrategy(state);
+    EXPECT_TRUE(state.priorityQueue.empty());
+    EXPECT_TRUE(state.c.isInteger);
+    EXPECT_EQ(state.c.value, 1.0);
+}
+
+TEST(Search, RevenueOfOneDoesNotBeatTheReserve) {
+    ProgramState state;
+    addOptions(state, {{"A", 2, 0.5}});
+    EXPECT_TRUE(trace(state).empty());
+    EXPECT_TRUE(state.c.isInteger);
+}
+
+TEST(Search, ThreeSiblingsChooseAThenC) {
+    ProgramState state;
+    addOptions(state, {{"A", 3, 0.5}, {"B", 2, 0.3}, {"C", 4, 0.2}});
+    startSearch(state);
+    EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A", "C", "B"}));
+
+    const auto choices = trace(state);
+    ASSERT_EQ(names(choices), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(choices[0].reserveAfter, 0.7499999999999999);
+    EXPECT_EQ(choices[1].reserveAfter, 0.72);
+    EXPECT_FALSE(state.c.isInteger);
+}
+
+TEST(Search, NestedOptionsChooseChildThenParent) {
+    ProgramState state;
+    addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
+    startSearch(state);
+    EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A1", "B"}));
+
+    const auto choices = trace(state);
+    ASSERT_EQ(names(choices), (std::vector<std::string>{"A1", "A", "B"}));
+    EXPECT_EQ(choices[0].reserveAfter, 0.8749999999999999);
+    EXPECT_EQ(choices[1].reserveAfter, 0.8);
+    EXPECT_EQ(choices[2].reserveAfter, 0.0);
+    EXPECT_EQ(state.root->children[0]->revenue, 1.0); // A's residual revenue after A1
+}
+
+TEST(Search, EqualRevenueQueuesBehindTheWaitingCandidate) {
+    ProgramState state;
+    addOptions(state, {{"Home", 2.2, 0.5}, {"H2", 4, 0.25, 1}, {"Draw", 3.5, 0.25}, {"Away", 4, 0.25}});
+    EXPECT_EQ(names(trace(state)), (std::vector<std::string>{"Home", "Away", "H2", "Draw"}));
+}
+
+TEST(Search, TiesGoToTheFirstInTreeOrder) {
+    ProgramState siblings;
+    addOptions(siblings, {{"First", 3, 0.4}, {"Second", 3, 0.4}});
+    EXPECT_EQ(names(trace(siblings)), (std::vector<std::string>{"First", "Second"}));
+
+    ProgramState parentAndChild;
+    addOptions(parentAndChild, {{"Parent", 2, 0.6}, {"Child", 4, 0.3, 1}});
+    startSearch(parentAndChild);
+    EXPECT_EQ(queuedNames(parentAndChild), std::vector<std::string>{"Parent"});
+}
+
+TEST(Search, RepeatedSearchGivesTheSameResult) {
+    ProgramState state;
+    addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
+    const auto first = names(trace(state));
+    const double firstReserve = state.c.value;
+    EXPECT_EQ(names(trace(state)), first);
+    EXPECT_EQ(state.c.value, firstReserve);
+}
+
+// Both ways ordinary input reaches a zero denominator: marks and reserve stay
+// as they were when the search stopped.
+struct ZeroDenominatorCase {
+    const char* label;
+    std::vector<OptionRow> rows;
+    std::vector<std::string> chosenAfter;
+    double reserveAfter;
+};
+
+void PrintTo(const ZeroDenominatorCase& param, std::ostream* os) { *os << param.label; }
+
+class SearchZeroDenominator : public testing::TestWithParam<ZeroDenominatorCase> {};
+
+TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
+    const auto& param = GetParam();
+    ProgramState state;
+    addOptions(state, param.rows);
+    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
+
+    std::vector<std::string> chosen;
+    for (const Node* node : state.optionNodes)
+        if (node->chosen)
+            chosen.push_back(node->name);
+    EXPECT_EQ(chosen, param.chosenAfter);
+    EXPECT_FALSE(state.c.isInteger);
+    EXPECT_EQ(state.c.value, param.reserveAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SearchZeroDenominator,
+    testing::Values(
+        ZeroDenominatorCase{"ChildWithParentsOdds", {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}}, {"A", "A1"}, 0.7499999999999999},
+        ZeroDenominatorCase{"ReciprocalOddsSumToOne", {{"A", 2, 0.6}, {"B", 2, 0.6}}, {"A", "B"}, 0.8}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Search, FailingFirstPassKeepsTheIntegerReserve) {
+    ProgramState state;
+    addOptions(state, {{"Sure", 1, 1.5}}); // only reachable without the dialog's checks
+    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
+    EXPECT_TRUE(state.root->children[0]->chosen);
+    EXPECT_TRUE(state.c.isInteger);
+}
+
+TEST(Search, SearchAfterAFailureStartsWithAnEmptyQueue) {
+    ProgramState state;
+    addOptions(state, {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}, {"Waiting", 1.5, 0.5}});
+    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
+    EXPECT_EQ(queuedNames(state), std::vector<std::string>{"Waiting"});
+    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
+    EXPECT_EQ(queuedNames(state), std::vector<std::string>{"Waiting"});
+}
+
+TEST(Search, NotANumberRevenueIsNeverACandidate) {
+    ProgramState state;
+    addOptions(state, {{"Odd", std::numeric_limits<double>::infinity(), 0.0}, {"A", 3, 0.5}});
+    EXPECT_EQ(names(trace(state)), std::vector<std::string>{"A"});
+}

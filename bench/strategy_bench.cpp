@@ -2,6 +2,7 @@
 // the model's own operations, for three shapes and growing sizes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "model/option_tree.h"
@@ -10,43 +11,38 @@
 
 namespace {
 
-// Odds and probabilities that make many options worth betting on, with no two
-// nested options of equal odds.
-double oddsFor(std::size_t i) { return 2.0 + static_cast<double>(i % 97) / 10.0; }
+// A spread of "value" factors between 0.9 and 1.6: odds are value ÷ prob, so a
+// good share of the options is worth a bet and each pass changes the reserve.
+double valueFor(std::size_t i) { return 0.9 + static_cast<double>((i * 37) % 71) / 100.0; }
 
-// Every option under "Lambda"; the probabilities add up to about 1.
+// Every option under "Lambda"; the probabilities add up to 0.95.
 void buildFlat(ProgramState& state, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const double odds = oddsFor(i);
-        updateTree(state, 0, "O" + std::to_string(i), odds, 1.1 / odds / static_cast<double>(count) * 3);
-    }
+    const double prob = 0.95 / static_cast<double>(count);
+    for (std::size_t i = 0; i < count; ++i)
+        updateTree(state, 0, "O" + std::to_string(i), valueFor(i) / prob, prob);
 }
 
-// Breadth-first, each option with 4 to 8 children; a child's probability is a
-// share of its parent's.
+// Breadth first, each option with 4 to 8 children sharing 90 % of its
+// parent's probability.
 void buildBushy(ProgramState& state, std::size_t count) {
     std::size_t parent = 0;
     std::size_t added = 0;
     while (added < count) {
         const std::size_t branching = 4 + parent % 5;
-        const double parentProb = state.optionNodes[parent]->prob;
-        for (std::size_t k = 0; k < branching && added < count; ++k, ++added) {
-            const double odds = oddsFor(added) * (parent == 0 ? 1.0 : 1.5);
-            updateTree(state, parent, "O" + std::to_string(added), odds, parentProb / static_cast<double>(branching) * 1.2);
-        }
+        const double prob = state.optionNodes[parent]->prob * 0.9 / static_cast<double>(branching);
+        for (std::size_t k = 0; k < branching && added < count; ++k, ++added)
+            updateTree(state, parent, "O" + std::to_string(added), valueFor(added) / prob, prob);
         ++parent;
     }
 }
 
 // One long chain: each option is the only child of the one before, with a
-// slightly smaller probability and higher odds.
+// slightly smaller probability.
 void buildChain(ProgramState& state, std::size_t count) {
     double prob = 0.9;
-    double odds = 1.2;
     for (std::size_t i = 0; i < count; ++i) {
-        updateTree(state, i, "O" + std::to_string(i), odds, prob);
+        updateTree(state, i, "O" + std::to_string(i), valueFor(i) / prob, prob);
         prob *= 0.999;
-        odds = odds / 0.999 + 0.001;
     }
 }
 
@@ -68,11 +64,12 @@ void searchAndReport(benchmark::State& bench) {
 
 } // namespace
 
-BENCHMARK(searchAndReport<buildFlat>)->Name("flat")->RangeMultiplier(10)->Range(10, 100000)
+// Sizes up to where one search still finishes within seconds.
+BENCHMARK(searchAndReport<buildFlat>)->Name("flat")->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)
     ->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(searchAndReport<buildBushy>)->Name("bushy")->RangeMultiplier(10)->Range(10, 100000)
+BENCHMARK(searchAndReport<buildBushy>)->Name("bushy")->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)
     ->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(searchAndReport<buildChain>)->Name("chain")->RangeMultiplier(10)->Range(10, 10000)
+BENCHMARK(searchAndReport<buildChain>)->Name("chain")->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the program on a private Xvfb server, presses both buttons, then
+# closes the main window as a window manager would: the process must end with
+# status 0 although the dialog and the strategy window are still open.
+#   smoke_x11.sh PROGRAM CLOSE_WINDOW_HELPER
+set -euo pipefail
+program=$1
+close_window=$2
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display number and writes it to the pipe.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# Polls every 20 ms for up to 20 s (xdotool's own --sync waits in 0.5 s steps).
+find_window() {
+    local id
+    for _ in $(seq 1000); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.02
+    done
+    return 1
+}
+
+start=$(date +%s%N)
+"$program" &
+program_pid=$!
+main=$(find_window 'Log-optimální sázení') || fail "the main window did not appear"
+shown=$(date +%s%N)
+[ "$(xdotool getwindowname "$main")" = "Log-optimální sázení" ] || fail "wrong title"
+read -r _ rss _ < <(grep VmRSS "/proc/$program_pid/status")
+echo "main window shown after $(( (shown - start) / 1000000 )) ms; resident memory ${rss} kB"
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "main window is ${WIDTH}x${HEIGHT}"
+
+# Press the buttons from the keyboard: focus starts in the tree view, and Tab
+# walks down to "Přidej možnost", then "Najdi strategii".
+xdotool windowfocus --sync "$main" key Tab space
+find_window 'Nová možnost' >/dev/null || fail "the new-option dialog did not open"
+xdotool windowfocus --sync "$main" key Tab space
+find_window 'Log-optimální strategie' >/dev/null || fail "the strategy window did not open"
+
+"$close_window" "$main"
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its main window closed"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "1 passed, 0 failed"

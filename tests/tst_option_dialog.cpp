@@ -1,0 +1,182 @@
+#include "widget_fixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+
+using OptionDialogTest = ProgramFixture;
+
+TEST_F(OptionDialogTest, IsANonModalChildWindowOfTheRightShape) {
+    OptionDialog* dialog = pressAdd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Nová možnost"));
+    EXPECT_EQ(dialog->size(), QSize(400, 200));
+    EXPECT_EQ(dialog->parentWidget(), window.get());
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+
+    // Nine widgets, top to bottom, each centred and wholly inside the window.
+    const auto labels = dialog->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 4);
+    const QWidget* stack[] = {labels[0], dialog->nameEntry(), labels[1], dialog->oddsEntry(),
+                              labels[2], dialog->probEntry(), labels[3], dialog->parentChoice(),
+                              dialog->okButton()};
+    const QString labelTexts[] = {"Zadejte označení možnosti: ", "Zadejte kurz možnosti: ",
+                                  "Zadejte pravděpodobnost možnosti: ", "Vyberte otce možnosti: "};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(labels[i]->text(), labelTexts[i]);
+    int previousBottom = -1;
+    for (const QWidget* widget : stack) {
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_TRUE(dialog->rect().contains(widget->geometry())) << widget->metaObject()->className();
+        EXPECT_GT(widget->geometry().top(), previousBottom);
+        EXPECT_LE(std::abs(widget->geometry().center().x() - dialog->rect().center().x()), 1);
+        EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
+        previousBottom = widget->geometry().bottom();
+    }
+    EXPECT_EQ(dialog->okButton()->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialog->nameEntry()->text().isEmpty());
+    EXPECT_EQ(dialog->parentChoice()->currentText(), QStringLiteral("Lambda"));
+}
+
+TEST_F(OptionDialogTest, SeveralCanBeOpenWhileTheMainWindowStaysUsable) {
+    OptionDialog* first = pressAdd();
+    OptionDialog* second = pressAdd();
+    ASSERT_NE(first, second);
+    EXPECT_TRUE(first->isVisible() && second->isVisible());
+    ASSERT_NE(pressSolve(), nullptr);
+}
+
+TEST_F(OptionDialogTest, ReturnDoesNotCommit) {
+    OptionDialog* dialog = pressAdd();
+    type(dialog, "A", "3", "0.5");
+    EXPECT_FALSE(dialog->okButton()->isDefault());
+    EXPECT_FALSE(dialog->okButton()->autoDefault());
+    for (QLineEdit* entry : {dialog->nameEntry(), dialog->oddsEntry(), dialog->probEntry()}) {
+        QTest::keyClick(entry, Qt::Key_Return);
+        QTest::keyClick(entry, Qt::Key_Enter);
+    }
+    deleteClosedWindows();
+    EXPECT_EQ(state.options.size(), 1u);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(OptionDialogTest, ListsTheParentsAsTheyStoodWhenItOpened) {
+    OptionDialog* early = pressAdd();
+    addThroughDialog("A", "3", "0.5");
+    EXPECT_EQ(early->parentChoice()->count(), 1);
+    OptionDialog* late = pressAdd();
+    ASSERT_EQ(late->parentChoice()->count(), 2);
+    EXPECT_EQ(late->parentChoice()->itemText(1), QStringLiteral("A"));
+}
+
+TEST_F(OptionDialogTest, ClosedByTheWindowManagerItIsFreedAndChangesNothing) {
+    QPointer<OptionDialog> dialog = pressAdd();
+    type(dialog, "A", "3", "0.5");
+    dialog->close();
+    deleteClosedWindows();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(state.options.size(), 1u);
+    EXPECT_EQ(window->treeView()->topLevelItem(0)->childCount(), 0);
+}
+
+// Each field is labelled by its label; the entries also carry it as their name
+// (a drop-down's name is its current text on Linux, so it relies on the label).
+TEST_F(OptionDialogTest, FieldsAreLabelledForScreenReaders) {
+    OptionDialog* dialog = pressAdd();
+    const std::pair<QWidget*, QString> expected[] = {
+        {dialog->nameEntry(), "Zadejte označení možnosti"},
+        {dialog->oddsEntry(), "Zadejte kurz možnosti"},
+        {dialog->probEntry(), "Zadejte pravděpodobnost možnosti"},
+        {dialog->parentChoice(), "Vyberte otce možnosti"},
+    };
+    for (const auto& [widget, name] : expected) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget);
+        if (qobject_cast<QLineEdit*>(widget))
+            EXPECT_EQ(field->text(QAccessible::Name), name);
+        const auto labels = field->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << name.toStdString();
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), name + ": ");
+    }
+}
+
+TEST_F(OptionDialogTest, BuiltInTextsAreCzech) {
+    OptionDialog* dialog = pressAdd();
+    std::unique_ptr<QMenu> menu(dialog->nameEntry()->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    EXPECT_TRUE(texts.join('|').contains(QStringLiteral("Vložit"))) << texts.join('|').toStdString();
+}
+
+namespace {
+
+enum class Outcome { Added, Rejected, NotANumber };
+
+struct DialogCase {
+    const char* label;
+    const char* name;
+    const char* odds;
+    const char* prob;
+    Outcome outcome;
+};
+
+void PrintTo(const DialogCase& param, std::ostream* os) { *os << param.label; }
+
+class DialogChecks : public ProgramFixture, public testing::WithParamInterface<DialogCase> {};
+
+} // namespace
+
+TEST_P(DialogChecks, AddOrStayOpen) {
+    const DialogCase& param = GetParam();
+    QPointer<OptionDialog> dialog = pressAdd();
+    type(dialog, QString::fromUtf8(param.name), param.odds, param.prob);
+
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    const std::string diagnostics = testing::internal::GetCapturedStderr();
+    deleteClosedWindows();
+
+    if (param.outcome == Outcome::Added) {
+        EXPECT_TRUE(dialog.isNull());
+        ASSERT_EQ(state.options.size(), 2u);
+        EXPECT_EQ(state.options[1], param.name);
+        EXPECT_EQ(window->nodesIdentifiers()[1]->text(0).toStdString(), param.name);
+        EXPECT_TRUE(diagnostics.empty());
+        return;
+    }
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->nameEntry()->text().toStdString(), param.name);
+    EXPECT_EQ(dialog->oddsEntry()->text(), param.odds);
+    EXPECT_EQ(dialog->probEntry()->text(), param.prob);
+    EXPECT_EQ(state.options.size(), 1u);
+    EXPECT_EQ(window->treeView()->topLevelItem(0)->childCount(), 0);
+    if (param.outcome == Outcome::Rejected) {
+        EXPECT_TRUE(diagnostics.empty()) << diagnostics;
+    } else {
+        EXPECT_EQ(std::count(diagnostics.begin(), diagnostics.end(), '\n'), 1) << diagnostics;
+        const std::string offending = *param.odds != '\0' && diagnostics.find("kurz") != std::string::npos
+                                          ? param.odds
+                                          : param.prob;
+        EXPECT_NE(diagnostics.find("„" + offending + "“"), std::string::npos) << diagnostics;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DialogChecks,
+    testing::Values(DialogCase{"OddsOfOne", "A", "1", "0.5", Outcome::Added},
+                    DialogCase{"ProbZero", "A", "2", "0", Outcome::Added},
+                    DialogCase{"ProbOne", "A", "2", "1", Outcome::Added},
+                    DialogCase{"BlanksAroundNumber", "A", " 2 ", "0.5", Outcome::Added},
+                    DialogCase{"BlanksOnlyName", "   ", "2", "0.5", Outcome::Added},
+                    DialogCase{"OddsBelowOne", "A", "0.99", "0.5", Outcome::Rejected},
+                    DialogCase{"ProbAboveOne", "A", "2", "1.01", Outcome::Rejected},
+                    DialogCase{"ProbNegative", "A", "2", "-0.1", Outcome::Rejected},
+                    DialogCase{"EmptyName", "", "2", "0.5", Outcome::Rejected},
+                    DialogCase{"EmptyOdds", "A", "", "0.5", Outcome::Rejected},
+                    DialogCase{"DecimalComma", "A", "1,5", "0.5", Outcome::NotANumber},
+                    DialogCase{"Hexadecimal", "A", "0x10", "0.5", Outcome::NotANumber},
+                    DialogCase{"EmptyOddsProbNotANumber", "A", "", "x", Outcome::NotANumber},
+                    DialogCase{"ProbWithComma", "A", "2", "0,5", Outcome::NotANumber}),
+    [](const auto& info) { return std::string(info.param.label); });

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "model/program_state.h"
+#include "ui/main_window.h"
+#include "ui/option_dialog.h"
+#include "ui/strategy_window.h"
+
+// A freshly started program: its state and its main window, shown offscreen.
+class ProgramFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(state);
+        window->show();
+    }
+
+    void TearDown() override {
+        window.reset();
+        deleteClosedWindows();
+    }
+
+    // Presses "Přidej možnost" and returns the dialog it opened.
+    OptionDialog* pressAdd() {
+        const auto before = window->findChildren<OptionDialog*>();
+        QTest::mouseClick(window->addButton(), Qt::LeftButton);
+        for (OptionDialog* dialog : window->findChildren<OptionDialog*>())
+            if (!before.contains(dialog))
+                return dialog;
+        ADD_FAILURE() << "no dialog opened";
+        return nullptr;
+    }
+
+    // Presses "Najdi strategii" and returns the strategy window it opened, if any.
+    StrategyWindow* pressSolve() {
+        const auto before = window->findChildren<StrategyWindow*>();
+        QTest::mouseClick(window->solveButton(), Qt::LeftButton);
+        for (StrategyWindow* opened : window->findChildren<StrategyWindow*>())
+            if (!before.contains(opened))
+                return opened;
+        return nullptr;
+    }
+
+    // Types a text as key presses. QTest spells out plain ASCII only, so other
+    // texts (Czech, emoji, right-to-left) arrive as one key event carrying them.
+    static void typeInto(QWidget* entry, const QString& text) {
+        bool ascii = true;
+        for (QChar ch : text)
+            ascii = ascii && ch.unicode() < 0x80;
+        if (ascii)
+            QTest::keyClicks(entry, text);
+        else
+            QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+
+    // Types the texts into a dialog and picks the parent entry by position.
+    static void type(OptionDialog* dialog, const QString& name, const QString& odds, const QString& prob,
+                     int parentPosition = 0) {
+        typeInto(dialog->nameEntry(), name);
+        typeInto(dialog->oddsEntry(), odds);
+        typeInto(dialog->probEntry(), prob);
+        dialog->parentChoice()->setCurrentIndex(parentPosition);
+    }
+
+    // Adds an option the way a user does: button, typing, OK.
+    void addThroughDialog(const QString& name, const QString& odds, const QString& prob, int parentPosition = 0) {
+        OptionDialog* dialog = pressAdd();
+        ASSERT_NE(dialog, nullptr);
+        QPointer<OptionDialog> guard(dialog);
+        type(dialog, name, odds, prob, parentPosition);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        deleteClosedWindows();
+        ASSERT_TRUE(guard.isNull()) << "the dialog stayed open for " << name.toStdString();
+    }
+
+    // Windows freed on close go at the next turn of the event loop.
+    static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static QString reportOf(StrategyWindow* strategy) { return strategy->textArea()->toPlainText(); }
+
+    ProgramState state;
+    std::unique_ptr<MainWindow> window;
+};

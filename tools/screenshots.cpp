@@ -1,0 +1,64 @@
+// Renders the three windows with a small example tree into PNG files, offscreen.
+//   kelly_screenshots OUTPUT_DIRECTORY
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTreeWidget>
+
+#include <iostream>
+
+#include "model/program_state.h"
+#include "ui/czech_translations.h"
+#include "ui/main_window.h"
+#include "ui/option_dialog.h"
+#include "ui/strategy_window.h"
+
+namespace {
+
+bool save(QWidget* window, const QDir& directory, const QString& name) {
+    const QString path = directory.filePath(name);
+    if (!window->grab().save(path)) {
+        std::cerr << "Cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installCzechTranslations(app);
+    if (argc != 2) {
+        std::cerr << "usage: kelly_screenshots OUTPUT_DIRECTORY\n";
+        return 2;
+    }
+    const QDir directory(QString::fromLocal8Bit(argv[1]));
+
+    ProgramState state;
+    MainWindow window(state);
+    window.addOption(0, "Home", 2.2, 0.5);
+    window.addOption(1, "H2", 4, 0.25);
+    window.addOption(0, "Draw", 3.5, 0.25);
+    window.addOption(0, "Away", 4, 0.25);
+    window.treeView()->expandAll();
+    window.show();
+
+    OptionDialog* dialog = window.addOnClick();
+    dialog->nameEntry()->setText(QStringLiteral("Remíza"));
+    dialog->oddsEntry()->setText(QStringLiteral("3.5"));
+    dialog->probEntry()->setText(QStringLiteral("0.25"));
+
+    StrategyWindow* strategy = window.solveOnClick();
+    QApplication::processEvents();
+
+    const bool saved = save(&window, directory, QStringLiteral("main-window.png"))
+                       && save(dialog, directory, QStringLiteral("new-option-dialog.png"))
+                       && save(strategy, directory, QStringLiteral("strategy-window.png"));
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+#include "ui/option_dialog.h"
+
+#include <iostream>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/option_input.h"
+#include "ui/text_conversion.h"
+
+namespace {
+
+constexpr int kFieldWidth = 260;
+
+// Adds a label and the field it describes; the label names the field for
+// screen readers too.
+void addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(field);
+    field->setAccessibleName(text.trimmed().chopped(1)); // without the trailing ": "
+    field->setMinimumWidth(kFieldWidth);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    layout->addWidget(field, 0, Qt::AlignHCenter);
+}
+
+} // namespace
+
+OptionDialog::OptionDialog(const std::vector<std::string>& options, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      nameEntry_(new QLineEdit),
+      oddsEntry_(new QLineEdit),
+      probEntry_(new QLineEdit),
+      parentChoice_(new QComboBox),
+      okButton_(new QPushButton(QStringLiteral("OK"))) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Nová možnost"));
+
+    for (const auto& option : options)
+        parentChoice_->addItem(fromUtf8(option));
+    parentChoice_->setCurrentIndex(0); // "Lambda"
+
+    // Return must not press OK: a plain window has no default button, and OK
+    // never becomes one.
+    okButton_->setAutoDefault(false);
+    okButton_->setDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &OptionDialog::closeWindow);
+
+    // Nine widgets in 400 × 200 pixels: tight spacing keeps them all visible.
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(1);
+    layout->setContentsMargins(6, 3, 6, 3);
+    addLabelledField(layout, QStringLiteral("Zadejte označení možnosti: "), nameEntry_);
+    addLabelledField(layout, QStringLiteral("Zadejte kurz možnosti: "), oddsEntry_);
+    addLabelledField(layout, QStringLiteral("Zadejte pravděpodobnost možnosti: "), probEntry_);
+    addLabelledField(layout, QStringLiteral("Vyberte otce možnosti: "), parentChoice_);
+    layout->addWidget(okButton_, 0, Qt::AlignHCenter);
+
+    resize(400, 200);
+}
+
+void OptionDialog::closeWindow() {
+    const std::string name = toUtf8(nameEntry_->text());
+    const optioninput::Verdict verdict =
+        optioninput::check(name, toUtf8(oddsEntry_->text()), toUtf8(probEntry_->text()));
+
+    if (const auto* notANumber = std::get_if<optioninput::NotANumber>(&verdict)) {
+        std::cerr << optioninput::diagnostic(*notANumber) << std::endl;
+        return;
+    }
+    const auto* accepted = std::get_if<optioninput::Accepted>(&verdict);
+    if (accepted == nullptr)
+        return; // rejected: stay open, say nothing
+
+    emit optionEntered(static_cast<std::size_t>(parentChoice_->currentIndex()), name, accepted->odds,
+                       accepted->prob);
+    close();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// "Nová možnost": asks for one new option. Not modal; several can be open at
+// once. Return is not bound, and closing it through the window manager
+// discards it.
+class OptionDialog : public QWidget {
+    Q_OBJECT
+public:
+    // `options` are the parent choices as they stand now; the dialog keeps its own copy.
+    OptionDialog(const std::vector<std::string>& options, QWidget* parent);
+
+    QLineEdit* nameEntry() const { return nameEntry_; }
+    QLineEdit* oddsEntry() const { return oddsEntry_; }
+    QLineEdit* probEntry() const { return probEntry_; }
+    QComboBox* parentChoice() const { return parentChoice_; }
+    QPushButton* okButton() const { return okButton_; }
+
+signals:
+    // The texts passed every check. `parentPosition` is the chosen entry of `options`.
+    void optionEntered(std::size_t parentPosition, const std::string& name, double odds, double prob);
+
+public slots:
+    // Run by "OK": checks the texts, and on success hands the option over and
+    // closes the dialog. A rejected text leaves everything as it is.
+    void closeWindow();
+
+private:
+    QLineEdit* nameEntry_;
+    QLineEdit* oddsEntry_;
+    QLineEdit* probEntry_;
+    QComboBox* parentChoice_;
+    QPushButton* okButton_;
+};

@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelly")); // ties windows to kelly.desktop
     installCzechTranslations(app);
 
     ProgramState state; // the option tree with "Lambda", and the search's state

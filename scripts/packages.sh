@@ -4,7 +4,7 @@ KELLY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
-    xvfb xdotool libx11-dev
+    xvfb xauth xdotool libx11-dev
 )
 
 ensure_packages() {

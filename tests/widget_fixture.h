@@ -31,20 +31,19 @@ protected:
 
     // Presses "Přidej možnost" and returns the dialog it opened.
     OptionDialog* pressAdd() {
-        const auto before = window->findChildren<OptionDialog*>();
-        QTest::mouseClick(window->addButton(), Qt::LeftButton);
-        for (OptionDialog* dialog : window->findChildren<OptionDialog*>())
-            if (!before.contains(dialog))
-                return dialog;
-        ADD_FAILURE() << "no dialog opened";
-        return nullptr;
+        OptionDialog* dialog = clickForNewWindow<OptionDialog>(window->addButton());
+        EXPECT_NE(dialog, nullptr) << "no dialog opened";
+        return dialog;
     }
 
     // Presses "Najdi strategii" and returns the strategy window it opened, if any.
-    StrategyWindow* pressSolve() {
-        const auto before = window->findChildren<StrategyWindow*>();
-        QTest::mouseClick(window->solveButton(), Qt::LeftButton);
-        for (StrategyWindow* opened : window->findChildren<StrategyWindow*>())
+    StrategyWindow* pressSolve() { return clickForNewWindow<StrategyWindow>(window->solveButton()); }
+
+    template <typename Window>
+    Window* clickForNewWindow(QPushButton* button) {
+        const auto before = window->findChildren<Window*>();
+        QTest::mouseClick(button, Qt::LeftButton);
+        for (Window* opened : window->findChildren<Window*>())
             if (!before.contains(opened))
                 return opened;
         return nullptr;

@@ -39,8 +39,11 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, QWidget* par
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nová možnost"));
 
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(options.size()));
     for (const auto& option : options)
-        parentChoice_->addItem(fromUtf8(option));
+        names.append(fromUtf8(option));
+    parentChoice_->addItems(names);
     parentChoice_->setCurrentIndex(0); // "Lambda"
 
     // Return must not press OK: a plain window has no default button, and OK

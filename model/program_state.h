@@ -23,13 +23,13 @@ struct Reserve {
 struct ProgramState {
     ProgramState();
 
-    std::unique_ptr<Node> root;     // "Lambda", the certain event
+    std::unique_ptr<Node> root;       // "Lambda", the certain event
     std::vector<std::string> options; // names of all options, "Lambda" first
-    std::vector<Node*> optionNodes; // the node of each `options` entry, same order
+    std::vector<Node*> optionNodes;   // the node of each `options` entry, same order
 
     // Working state of the strategy search.
     std::deque<Node*> priorityQueue;  // candidates, highest revenue first
-    Reserve c;
-    double probOfChosen = 0;
-    double oddsQuotientOfChosen = 0;
+    Reserve c;                        // the reserve
+    double probOfChosen = 0;          // P: summed probabilities of a frontier
+    double oddsQuotientOfChosen = 0;  // Q: summed odds quotients of a frontier
 };

@@ -88,11 +88,13 @@ TEST(Report, StakesDoNotCarryOverBetweenSearches) {
 class ReportFailure : public testing::Test {
 protected:
     void SetUp() override {
-        addOptions(state, {{"B", 2, 0.6}, {"A", 3, 0.5}, {"A1", 3, 0.3, 2}});
+        addOptions(state, rows);
         for (Node* node : state.optionNodes)
             node->chosen = node != state.root.get();
         state.c = Reserve::fromDouble(0.5);
     }
+    // A and A1 share their odds, so A's stake divides by zero.
+    const std::vector<OptionRow> rows{{"B", 2, 0.6}, {"A", 3, 0.5}, {"A1", 3, 0.3, 2}};
     ProgramState state;
 };
 
@@ -107,7 +109,7 @@ TEST_F(ReportFailure, NextSearchStartsClean) {
     EXPECT_THROW(writeReport(state, text), ZeroDenominatorError);
 
     ProgramState fresh;
-    addOptions(fresh, {{"B", 2, 0.6}, {"A", 3, 0.5}, {"A1", 3, 0.3, 2}});
+    addOptions(fresh, rows);
     const std::string expected = strategyText(fresh);
     EXPECT_EQ(strategyText(state), expected);
     EXPECT_FALSE(state.optionNodes[3]->chosen);

@@ -5,6 +5,7 @@ KELLY_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     xvfb xauth xdotool libx11-dev
+    clang libclang-rt-14-dev locales-all
 )
 
 ensure_packages() {

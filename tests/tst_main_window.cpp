@@ -1,6 +1,7 @@
 #include "widget_fixture.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 
 using MainWindowTest = ProgramFixture;
@@ -22,7 +23,6 @@ TEST_F(MainWindowTest, TreeViewAndButtonsStackCentred) {
     EXPECT_TRUE(tree->isHeaderHidden());
     EXPECT_EQ(tree->columnCount(), 1);
     EXPECT_EQ(tree->viewport()->width(), 600);
-    EXPECT_EQ(tree->viewport()->height(), 25 * tree->sizeHintForRow(0));
     EXPECT_TRUE(tree->header()->stretchLastSection());
     EXPECT_EQ(window->addButton()->text(), QStringLiteral("Přidej možnost"));
     EXPECT_EQ(window->solveButton()->text(), QStringLiteral("Najdi strategii"));
@@ -55,11 +55,30 @@ TEST_F(MainWindowTest, AddsOptionsAsLastChildOfTheirParentItem) {
     EXPECT_EQ(items[3]->child(0), items[4]);
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i]->text(0).toStdString(), state.options[i]);
-    EXPECT_FALSE(lambda->isExpanded());
+    // Items keep the default state, collapsed, also once they have children.
+    for (QTreeWidgetItem* item : items)
+        EXPECT_FALSE(item->isExpanded()) << item->text(0).toStdString();
 
     const Node& a = *state.root->children[0];
     ASSERT_EQ(a.children.size(), 1u);
     EXPECT_EQ(a.children[0]->children[0]->name, "A1x");
+}
+
+// The tree view shows 25 rows: "Lambda" and 24 options fit without
+// scrolling, a 26th row does not.
+TEST_F(MainWindowTest, TreeViewShowsTwentyFiveRows) {
+    QTreeWidget* tree = window->treeView();
+    for (int i = 1; i <= 24; ++i)
+        window->addOption(0, "O" + std::to_string(i), 2, 0.01);
+    tree->expandAll();
+    QApplication::processEvents();
+    const QRect lastRow = tree->visualItemRect(tree->topLevelItem(0)->child(23));
+    EXPECT_TRUE(tree->viewport()->rect().contains(lastRow)) << lastRow.bottom();
+    EXPECT_EQ(tree->verticalScrollBar()->maximum(), 0);
+
+    window->addOption(0, "O25", 2, 0.01);
+    QApplication::processEvents();
+    EXPECT_GT(tree->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(MainWindowTest, RepeatedNamesAttachUnderTheChosenEntry) {

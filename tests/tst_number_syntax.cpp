@@ -53,4 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values("", " ", "\u00A0", "1,5", "0x10", "0x1p3", "inf", "-inf", "infinity", "nan",
                     "NaN", "1_000", "\u0661\u0662", "\uFF11\uFF12", ".", "+", "-", "e5", "1e",
                     "1e+", "--1", "+-1", "1.2.3", "1 2", "1e5.5", "\u200B1", "1\u200B", "١", "½",
-                    "1d", "1f", "\xFF" "1", "1\xC2"));
+                    "1d", "1f", "\xFF" "1", "1\xC2",
+                    // Malformed UTF-8 is not white space, even where it seems to
+                    // spell a blank: overlong forms, encoded surrogates, truncated
+                    // sequences, code points beyond U+10FFFF.
+                    "\xC0\xA0" "5", "5\xC0\xA0", "\xC1\x80" "5", "\xE0\x80\xA0" "5",
+                    "\xF0\x80\x80\xA0" "5", "\xE0\x82\xA0" "5", "5\xED\xA0\x80", "\xED\xBF\xBF" "5",
+                    "\xE3\x80" "5", "5\xE3\x80", "\xF4\x90\x80\x80" "5", "\x80" "5", "5\xA0"));

@@ -13,7 +13,6 @@ TEST_F(OptionDialogTest, IsANonModalChildWindowOfTheRightShape) {
     EXPECT_EQ(dialog->size(), QSize(400, 200));
     EXPECT_EQ(dialog->parentWidget(), window.get());
     EXPECT_TRUE(dialog->isWindow());
-    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
 
     // Nine widgets, top to bottom, each centred and wholly inside the window.
     const auto labels = dialog->findChildren<QLabel*>();
@@ -39,26 +38,49 @@ TEST_F(OptionDialogTest, IsANonModalChildWindowOfTheRightShape) {
     EXPECT_EQ(dialog->parentChoice()->currentText(), QStringLiteral("Lambda"));
 }
 
+// Not modal: with a dialog open and active, the main window still takes
+// clicks. The click goes through the window system, as a user's does, so a
+// modal dialog would block it.
 TEST_F(OptionDialogTest, SeveralCanBeOpenWhileTheMainWindowStaysUsable) {
     OptionDialog* first = pressAdd();
-    OptionDialog* second = pressAdd();
-    ASSERT_NE(first, second);
-    EXPECT_TRUE(first->isVisible() && second->isVisible());
-    ASSERT_NE(pressSolve(), nullptr);
+    first->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+
+    const auto clickThroughWindow = [this](QPushButton* button) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(window.get(), button->rect().center()));
+    };
+    clickThroughWindow(window->addButton());
+    clickThroughWindow(window->solveButton());
+    EXPECT_EQ(window->findChildren<OptionDialog*>().size(), 2);
+    EXPECT_EQ(window->findChildren<StrategyWindow*>().size(), 1);
+    EXPECT_TRUE(first->isVisible());
 }
 
+// Return, Enter and keypad Enter neither press OK nor close the dialog, from
+// any field, while the dialog is the active window (window shortcuts only
+// fire there).
 TEST_F(OptionDialogTest, ReturnDoesNotCommit) {
-    OptionDialog* dialog = pressAdd();
+    QPointer<OptionDialog> dialog = pressAdd();
     type(dialog, "A", "3", "0.5");
-    EXPECT_FALSE(dialog->okButton()->isDefault());
-    EXPECT_FALSE(dialog->okButton()->autoDefault());
-    for (QLineEdit* entry : {dialog->nameEntry(), dialog->oddsEntry(), dialog->probEntry()}) {
-        QTest::keyClick(entry, Qt::Key_Return);
-        QTest::keyClick(entry, Qt::Key_Enter);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    const QList<QWidget*> fields{dialog->nameEntry(), dialog->oddsEntry(), dialog->probEntry(),
+                                 dialog->parentChoice()};
+    for (QWidget* field : fields) {
+        field->setFocus();
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(field, key, modifiers);
+            deleteClosedWindows();
+            ASSERT_FALSE(dialog.isNull()) << "the dialog was closed by key " << key;
+        }
     }
-    deleteClosedWindows();
     EXPECT_EQ(state.options.size(), 1u);
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->nameEntry()->text(), QStringLiteral("A"));
 }
 
 TEST_F(OptionDialogTest, ListsTheParentsAsTheyStoodWhenItOpened) {
@@ -119,6 +141,7 @@ struct DialogCase {
     const char* odds;
     const char* prob;
     Outcome outcome;
+    const char* diagnostic = ""; // what the standard error stream gets
 };
 
 void PrintTo(const DialogCase& param, std::ostream* os) { *os << param.label; }
@@ -142,7 +165,7 @@ TEST_P(DialogChecks, AddOrStayOpen) {
         ASSERT_EQ(state.options.size(), 2u);
         EXPECT_EQ(state.options[1], param.name);
         EXPECT_EQ(window->nodesIdentifiers()[1]->text(0).toStdString(), param.name);
-        EXPECT_TRUE(diagnostics.empty());
+        EXPECT_EQ(diagnostics, "");
         return;
     }
     ASSERT_FALSE(dialog.isNull());
@@ -152,15 +175,7 @@ TEST_P(DialogChecks, AddOrStayOpen) {
     EXPECT_EQ(dialog->probEntry()->text(), param.prob);
     EXPECT_EQ(state.options.size(), 1u);
     EXPECT_EQ(window->treeView()->topLevelItem(0)->childCount(), 0);
-    if (param.outcome == Outcome::Rejected) {
-        EXPECT_TRUE(diagnostics.empty()) << diagnostics;
-    } else {
-        EXPECT_EQ(std::count(diagnostics.begin(), diagnostics.end(), '\n'), 1) << diagnostics;
-        const std::string offending = *param.odds != '\0' && diagnostics.find("kurz") != std::string::npos
-                                          ? param.odds
-                                          : param.prob;
-        EXPECT_NE(diagnostics.find("„" + offending + "“"), std::string::npos) << diagnostics;
-    }
+    EXPECT_EQ(diagnostics, param.diagnostic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,8 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogCase{"ProbNegative", "A", "2", "-0.1", Outcome::Rejected},
                     DialogCase{"EmptyName", "", "2", "0.5", Outcome::Rejected},
                     DialogCase{"EmptyOdds", "A", "", "0.5", Outcome::Rejected},
-                    DialogCase{"DecimalComma", "A", "1,5", "0.5", Outcome::NotANumber},
-                    DialogCase{"Hexadecimal", "A", "0x10", "0.5", Outcome::NotANumber},
-                    DialogCase{"EmptyOddsProbNotANumber", "A", "", "x", Outcome::NotANumber},
-                    DialogCase{"ProbWithComma", "A", "2", "0,5", Outcome::NotANumber}),
+                    DialogCase{"DecimalComma", "A", "1,5", "0.5", Outcome::NotANumber,
+                               "Nová možnost nebyla přidána: kurz „1,5“ není číslo.\n"},
+                    DialogCase{"Hexadecimal", "A", "0x10", "0.5", Outcome::NotANumber,
+                               "Nová možnost nebyla přidána: kurz „0x10“ není číslo.\n"},
+                    DialogCase{"EmptyOddsProbNotANumber", "A", "", "x", Outcome::NotANumber,
+                               "Nová možnost nebyla přidána: pravděpodobnost „x“ není číslo.\n"},
+                    DialogCase{"ProbWithComma", "A", "2", "0,5", Outcome::NotANumber,
+                               "Nová možnost nebyla přidána: pravděpodobnost „0,5“ není číslo.\n"}),
     [](const auto& info) { return std::string(info.param.label); });

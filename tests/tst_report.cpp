@@ -61,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"StakeRoundsToZero", {{"X", 2, 0.5000001}},
                    "Vsadit na možnost X s kurzem 2.0 částku: 0.0\n"
                    "Nevsadit částku: 1.0"},
+        // Revenue 1.000000008 does not beat the reserve 1 by more than 1e-08;
+        // 1.00000006 does.
+        ReportCase{"RevenueInsideTheTolerance", {{"X", 2, 0.500000004}}, "Nevsadit částku: 1"},
+        ReportCase{"RevenueJustOutsideTheTolerance", {{"X", 2, 0.50000003}},
+                   "Vsadit na možnost X s kurzem 2.0 částku: 0.0\n"
+                   "Nevsadit částku: 1.0"},
+        // After A, B and C the reserve is 6e-09: D (revenue 0.5) still beats it,
+        // but a reserve of at most 1e-08 ends the search.
+        ReportCase{"ReserveBelowTheTolerance", {{"A", 3, 0.5}, {"B", 3, 0.3}, {"C", 4, 0.2 - 5e-10}, {"D", 10, 0.05, 1}},
+                   "Vsadit na možnost A s kurzem 3.0 částku: 0.5\n"
+                   "Vsadit na možnost B s kurzem 3.0 částku: 0.3\n"
+                   "Vsadit na možnost C s kurzem 4.0 částku: 0.2\n"
+                   "Nevsadit částku: 0.0"},
+        ReportCase{"OddsShownInFull", {{"A", 2.1234567, 0.5}},
+                   "Vsadit na možnost A s kurzem 2.1234567 částku: 0.054945\n"
+                   "Nevsadit částku: 0.945055"},
         ReportCase{"OddsOfOne", {{"X", 1, 0.5}}, "Nevsadit částku: 1"},
         ReportCase{"NothingBeatsTheReserve", {{"A", 2, 0.5}, {"A1", 4, 0.25, 1}, {"A2", 4, 0.25, 1}},
                    "Nevsadit částku: 1"},
@@ -108,9 +124,10 @@ TEST_F(ReportFailure, NextSearchStartsClean) {
     std::string text;
     EXPECT_THROW(writeReport(state, text), ZeroDenominatorError);
 
-    ProgramState fresh;
-    addOptions(fresh, rows);
-    const std::string expected = strategyText(fresh);
-    EXPECT_EQ(strategyText(state), expected);
+    // As a search from scratch: A, then B drives the reserve negative, and A1
+    // is never chosen.
+    EXPECT_EQ(strategyText(state), "Vsadit na možnost B s kurzem 2.0 částku: 0.9\n"
+                                   "Vsadit na možnost A s kurzem 3.0 částku: 0.7\n"
+                                   "Nevsadit částku: -0.6");
     EXPECT_FALSE(state.optionNodes[3]->chosen);
 }

@@ -128,10 +128,10 @@ TEST_F(StrategyWindowTest, ClosedWindowsAreFreed) {
 }
 
 TEST_F(StrategyWindowTest, SameReportWhateverTheLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "the cs_CZ.UTF-8 locale is not installed";
     const std::locale previousLocale = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
     const QLocale previousQLocale;
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    std::setlocale(LC_ALL, "cs_CZ.UTF-8"); // where installed
 
     addThroughDialog("A", "3", "0.5");
     addThroughDialog("B", "5.77", "0.13");

@@ -38,6 +38,11 @@ std::optional<char32_t> decode(std::string_view sequence) {
             return std::nullopt;
         cp = (cp << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
     }
+    // An overlong form ("\xC0\xA0" for a blank), an encoded surrogate or a code
+    // point beyond U+10FFFF is malformed, not the character it seems to spell.
+    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallestOfLength[sequence.size()] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return std::nullopt;
     return cp;
 }
 

@@ -1,0 +1,43 @@
+// The report and the number syntax do not follow the user's locale: a Czech
+// desktop writes decimal commas, the program reads and writes points.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+
+#include "option_rows.h"
+#include "ui/number_syntax.h"
+
+namespace {
+
+class CzechLocale : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "the cs_CZ.UTF-8 locale is not installed";
+        previous_ = std::locale::global(std::locale("cs_CZ.UTF-8"));
+        ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
+    }
+    void TearDown() override {
+        std::locale::global(previous_);
+        std::setlocale(LC_ALL, "C");
+    }
+
+private:
+    std::locale previous_;
+};
+
+} // namespace
+
+TEST_F(CzechLocale, NumbersStillUseAPoint) {
+    EXPECT_EQ(parseNumber("2.5"), 2.5);
+    EXPECT_EQ(parseNumber(" 1e-3 "), 1e-3);
+    EXPECT_EQ(parseNumber("2,5"), std::nullopt);
+}
+
+TEST_F(CzechLocale, ReportStillPrintsPoints) {
+    ProgramState state;
+    addOptions(state, {{"A", 3, 0.5}, {"B", 5.77, 0.13}});
+    EXPECT_EQ(strategyText(state), "Vsadit na možnost A s kurzem 3.0 částku: 0.250012\n"
+                                   "Vsadit na možnost B s kurzem 5.77 částku: 2.3e-05\n"
+                                   "Nevsadit částku: 0.749965");
+}

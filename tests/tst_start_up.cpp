@@ -1,0 +1,55 @@
+// The program's own start-up, as main() runs it: no test harness sets up Qt's
+// texts or the main window here.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "ui/main_window.h"
+#include "ui/option_dialog.h"
+#include "ui/program.h"
+
+namespace {
+
+QStringList menuTexts(QLineEdit* entry) {
+    std::unique_ptr<QMenu> menu(entry->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
+    int argc = 1;
+    char name[] = "kelly";
+    char* argv[] = {name, nullptr};
+    Program program(argc, argv);
+
+    MainWindow& window = program.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Log-optimální sázení"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("kelly"));
+    ASSERT_EQ(window.treeView()->topLevelItemCount(), 1);
+    EXPECT_EQ(window.treeView()->topLevelItem(0)->text(0), QStringLiteral("Lambda"));
+    EXPECT_EQ(program.state().options, std::vector<std::string>{"Lambda"});
+
+    // Qt's own texts, such as the context menu of an entry, are Czech.
+    QTest::mouseClick(window.addButton(), Qt::LeftButton);
+    const auto dialogs = window.findChildren<OptionDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    const QString texts = menuTexts(dialogs.front()->nameEntry()).join('|');
+    EXPECT_TRUE(texts.contains(QStringLiteral("Vložit"))) << texts.toStdString();
+
+    // Closing the main window ends the event loop, with the dialog still open.
+    QPointer<OptionDialog> dialog = dialogs.front();
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // the loop did not end by itself
+    EXPECT_EQ(program.run(), 0);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include <QApplication>
+
+#include "model/program_state.h"
+
+class MainWindow;
+
+// The program as start-up leaves it: Qt's application object with the
+// program's identity and Qt's own texts in Czech, the option tree holding
+// "Lambda", and the main window on screen. main() runs it; the tests start
+// it the same way.
+class Program {
+public:
+    Program(int& argc, char** argv);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The event loop, until the main window is closed. Dialogs and strategy
+    // windows are children of the main window and close with it.
+    int run();
+
+    ProgramState& state() { return state_; }
+    MainWindow& mainWindow() { return *window_; }
+
+private:
+    QApplication application_;
+    ProgramState state_;
+    std::unique_ptr<MainWindow> window_;
+};

@@ -114,8 +114,9 @@ TEST_F(OptionDialogTest, FieldsAreLabelledForScreenReaders) {
     };
     for (const auto& [widget, name] : expected) {
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget);
-        if (qobject_cast<QLineEdit*>(widget))
+        if (qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(field->text(QAccessible::Name), name);
+        }
         const auto labels = field->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << name.toStdString();
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), name + ": ");

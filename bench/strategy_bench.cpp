@@ -6,8 +6,7 @@
 #include <string>
 
 #include "model/option_tree.h"
-#include "solver/report.h"
-#include "solver/search.h"
+#include "solver/find_strategy.h"
 
 namespace {
 
@@ -16,47 +15,46 @@ namespace {
 double valueFor(std::size_t i) { return 0.9 + static_cast<double>((i * 37) % 71) / 100.0; }
 
 // Every option under "Lambda"; the probabilities add up to 0.95.
-void buildFlat(ProgramState& state, std::size_t count) {
+void buildFlat(OptionTree& tree, std::size_t count) {
     const double prob = 0.95 / static_cast<double>(count);
     for (std::size_t i = 0; i < count; ++i)
-        updateTree(state, 0, "O" + std::to_string(i), valueFor(i) / prob, prob);
+        updateTree(tree, 0, "O" + std::to_string(i), valueFor(i) / prob, prob);
 }
 
 // Breadth first, each option with 4 to 8 children sharing 90 % of its
 // parent's probability.
-void buildBushy(ProgramState& state, std::size_t count) {
+void buildBushy(OptionTree& tree, std::size_t count) {
     std::size_t parent = 0;
     std::size_t added = 0;
     while (added < count) {
         const std::size_t branching = 4 + parent % 5;
-        const double prob = state.optionNodes[parent]->prob * 0.9 / static_cast<double>(branching);
+        const double prob = tree.optionNodes[parent]->prob * 0.9 / static_cast<double>(branching);
         for (std::size_t k = 0; k < branching && added < count; ++k, ++added)
-            updateTree(state, parent, "O" + std::to_string(added), valueFor(added) / prob, prob);
+            updateTree(tree, parent, "O" + std::to_string(added), valueFor(added) / prob, prob);
         ++parent;
     }
 }
 
 // One long chain: each option is the only child of the one before, with a
 // slightly smaller probability.
-void buildChain(ProgramState& state, std::size_t count) {
+void buildChain(OptionTree& tree, std::size_t count) {
     double prob = 0.9;
     for (std::size_t i = 0; i < count; ++i) {
-        updateTree(state, i, "O" + std::to_string(i), valueFor(i) / prob, prob);
+        updateTree(tree, i, "O" + std::to_string(i), valueFor(i) / prob, prob);
         prob *= 0.999;
     }
 }
 
-template <void (*Build)(ProgramState&, std::size_t)>
+template <void (*Build)(OptionTree&, std::size_t)>
 void searchAndReport(benchmark::State& bench) {
-    ProgramState state;
-    Build(state, static_cast<std::size_t>(bench.range(0)));
+    OptionTree tree;
+    SearchState search;
+    Build(tree, static_cast<std::size_t>(bench.range(0)));
     std::size_t chosen = 0;
     for (auto _ : bench) {
-        findStrategy(state);
-        std::string text;
-        writeReport(state, text);
-        benchmark::DoNotOptimize(text.data());
-        chosen = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        const StrategyOutcome outcome = solveStrategy(tree, search);
+        benchmark::DoNotOptimize(outcome.report.data());
+        chosen = static_cast<std::size_t>(std::count(outcome.report.begin(), outcome.report.end(), '\n'));
     }
     bench.counters["chosen"] = static_cast<double>(chosen);
     bench.SetComplexityN(bench.range(0));

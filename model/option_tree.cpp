@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 
-Node& updateTree(ProgramState& state, std::size_t parentPosition, std::string name,
-                 double odds, double prob) {
-    if (parentPosition >= state.optionNodes.size())
+OptionTree::OptionTree() : root(std::make_unique<Node>("Lambda", 1.0, 1.0)) {
+    options.push_back(root->name);
+    optionNodes.push_back(root.get());
+}
+
+Node& updateTree(OptionTree& tree, std::size_t parentPosition, std::string name, double odds, double prob) {
+    if (parentPosition >= tree.optionNodes.size())
         throw std::out_of_range("updateTree: no option at this position");
-    Node& parent = *state.optionNodes[parentPosition];
-    state.options.push_back(name);
+    Node& parent = *tree.optionNodes[parentPosition];
+    tree.options.push_back(name);
     Node& node = *parent.children.emplace_back(std::make_unique<Node>(std::move(name), prob, odds));
-    state.optionNodes.push_back(&node);
+    tree.optionNodes.push_back(&node);
     return node;
 }

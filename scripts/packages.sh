@@ -1,17 +1,21 @@
-# Debian packages the build, the program and the tests need; sourced by the
-# other scripts. Installs only what is missing, through sudo when not root.
+# Debian packages the program and its tests need; sourced by the other
+# scripts. Installs only what is missing, through sudo when not root.
 KELLY_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+)
+KELLY_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool libx11-dev
     clang libclang-rt-14-dev locales-all
+    clang-format appstream desktop-file-utils dpkg-dev file
 )
 
+# ensure_packages NAME...: installs those of the named packages that are missing.
 ensure_packages() {
     local missing=()
     local package
-    for package in "${KELLY_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi

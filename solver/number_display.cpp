@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 double roundTo6(double x) {
@@ -15,50 +16,79 @@ double roundTo6(double x) {
     return rounded;
 }
 
+namespace {
+
+// A finite double as its shortest round-trip decimal digits: ±0.d1d2d3… × 10^(exponent+1),
+// i.e. d1.d2d3… × 10^exponent.
+struct ShortestDigits {
+    bool negative;
+    std::string digits; // significant digits, no point
+    int exponent;       // decimal exponent of the first digit
+};
+
+ShortestDigits shortestDigits(double x) {
+    // e.g. "-1.2345e+01"
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+    std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+
+    ShortestDigits result{scientific.front() == '-', {}, 0};
+    if (result.negative)
+        scientific.remove_prefix(1);
+    const auto exponentMark = scientific.find('e');
+    for (char ch : scientific.substr(0, exponentMark))
+        if (ch != '.')
+            result.digits += ch;
+    std::string_view exponentText = scientific.substr(exponentMark + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), result.exponent);
+    return result;
+}
+
+// "1.5e-07", "1e+16": the first digit, the rest after a point, a signed exponent of at least two digits.
+std::string scientificNotation(const ShortestDigits& number) {
+    std::string text = number.negative ? "-" : "";
+    text += number.digits.front();
+    if (number.digits.size() > 1) {
+        text += '.';
+        text += number.digits.substr(1);
+    }
+    text += number.exponent < 0 ? "e-" : "e+";
+    const std::string exponent = std::to_string(std::abs(number.exponent));
+    if (exponent.size() < 2)
+        text += '0';
+    return text + exponent;
+}
+
+// "0.0001", "2.0", "123.45": plain notation with at least one digit after the point.
+std::string plainNotation(const ShortestDigits& number) {
+    std::string text = number.negative ? "-" : "";
+    if (number.exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-number.exponent - 1), '0');
+        return text + number.digits;
+    }
+    const auto integerDigits = static_cast<std::size_t>(number.exponent) + 1;
+    if (number.digits.size() <= integerDigits) {
+        text += number.digits;
+        text.append(integerDigits - number.digits.size(), '0');
+        return text + ".0";
+    }
+    return text + number.digits.substr(0, integerDigits) + '.' + number.digits.substr(integerDigits);
+}
+
+} // namespace
+
 std::string displayNumber(double x) {
     if (std::isnan(x))
         return "nan";
     if (std::isinf(x))
         return x < 0 ? "-inf" : "inf";
-
-    // Shortest round-trip digits, e.g. "-1.2345e+01".
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
-    const std::string_view scientific(buffer, written.ptr - buffer);
-
-    const auto exponentMark = scientific.find('e');
-    std::string_view exponentText = scientific.substr(exponentMark + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (exponent < -4 || exponent >= 16)
-        return std::string(scientific);
-
-    const bool negative = scientific.front() == '-';
-    std::string digits;
-    for (char ch : scientific.substr(negative ? 1 : 0, exponentMark - (negative ? 1 : 0)))
-        if (ch != '.')
-            digits += ch;
-
-    std::string plain = negative ? "-" : "";
-    if (exponent < 0) {
-        plain += "0.";
-        plain.append(static_cast<std::size_t>(-exponent - 1), '0');
-        plain += digits;
-    } else {
-        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            plain += digits;
-            plain.append(integerDigits - digits.size(), '0');
-            plain += ".0";
-        } else {
-            plain += digits.substr(0, integerDigits);
-            plain += '.';
-            plain += digits.substr(integerDigits);
-        }
-    }
-    return plain;
+    const ShortestDigits number = shortestDigits(x);
+    if (number.exponent < -4 || number.exponent >= 16)
+        return scientificNotation(number);
+    return plainNotation(number);
 }
 
 std::string displayReserve(const Reserve& reserve) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/program_state.h"
+#include "solver/reserve.h"
 
 // Rounds to 6 decimal places from the exact binary value, ties to even, and
 // returns the nearest double to that decimal. Non-finite values pass unchanged.

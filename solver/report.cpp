@@ -1,15 +1,18 @@
 #include "solver/report.h"
 
+#include "solver/frontier.h"
 #include "solver/number_display.h"
-#include "solver/search.h"
 #include "solver/zero_denominator_error.h"
 
-void getAmount(ProgramState& state, Node& node, double sum, std::string& text) {
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
+namespace {
+
+// Computes the stakes of the chosen options below and including `node`, given
+// the running wealth `sum` (the reserve plus amount × odds of every chosen
+// node above), and appends their lines in preorder.
+void getAmount(SearchState& state, Node& node, double sum, std::string& text) {
     if (node.chosen) {
-        computeChosen(state, node, node);
-        node.amount = divideOrThrow(node.prob - state.probOfChosen, 1 - state.oddsQuotientOfChosen,
+        const FrontierSums frontier = sumFrontier(state, node);
+        node.amount = divideOrThrow(node.prob - frontier.prob, 1 - frontier.oddsQuotient,
                                     "sázka na možnost „" + node.name + "“")
                       - (sum / node.odds);
         // The name is plain data appended as it stands, never a format.
@@ -25,11 +28,11 @@ void getAmount(ProgramState& state, Node& node, double sum, std::string& text) {
         getAmount(state, *child, sum + node.amount * node.odds, text);
 }
 
-std::string reserveLine(const Reserve& reserve) {
-    return "Nevsadit částku: " + displayReserve(reserve);
-}
+} // namespace
 
-void writeReport(ProgramState& state, std::string& text) {
-    getAmount(state, *state.root, state.c.value, text);
+std::string reserveLine(const Reserve& reserve) { return "Nevsadit částku: " + displayReserve(reserve); }
+
+void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
+    getAmount(state, *tree.root, state.c.value, text);
     text += reserveLine(state.c);
 }

@@ -1,18 +1,35 @@
 #include "solver/search.h"
 
+#include "solver/frontier.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
 
 constexpr double kTolerance = 1e-08;
 
+// The steps of the search, in the order the procedure uses them. Every walk is
+// depth-first, a node before its children and children in the order added.
+
+// Clears the marks of the last search below and including `node`.
+void resetTree(Node& node) {
+    node.chosen = false;
+    node.revenue = node.prob * node.odds;
+    node.amount = 0;
+    for (auto& child : node.children)
+        resetTree(*child);
+}
+
+// Sets the reserve from the frontier of the root.
+void recomputeC(OptionTree& tree, SearchState& state) {
+    const FrontierSums frontier = sumFrontier(state, *tree.root);
+    state.c = Reserve::fromDouble(
+        divideOrThrow(tree.root->prob - frontier.prob, 1 - frontier.oddsQuotient, "rezerva"));
+}
+
 // ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier.
-void recomputeResidualRevenue(ProgramState& state, Node& node) {
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
-    computeChosen(state, node, node);
-    node.revenue = divideOrThrow((node.prob - state.probOfChosen) * node.odds,
-                                 1 - state.oddsQuotientOfChosen,
+void recomputeResidualRevenue(SearchState& state, Node& node) {
+    const FrontierSums frontier = sumFrontier(state, node);
+    node.revenue = divideOrThrow((node.prob - frontier.prob) * node.odds, 1 - frontier.oddsQuotient,
                                  "zbytkový výnos možnosti „" + node.name + "“");
 }
 
@@ -23,43 +40,12 @@ bool isDirectChild(const Node& node, const Node& candidate) {
     return false;
 }
 
-} // namespace
-
-void resetTree(Node& node) {
-    node.chosen = false;
-    node.revenue = node.prob * node.odds;
-    node.amount = 0;
-    for (auto& child : node.children)
-        resetTree(*child);
-}
-
-void computeChosen(ProgramState& state, const Node& node, const Node& rootNode) {
-    for (const auto& child : node.children) {
-        if (child->chosen) {
-            state.probOfChosen += child->prob;
-            state.oddsQuotientOfChosen += rootNode.odds / child->odds;
-        } else {
-            computeChosen(state, *child, rootNode);
-        }
-    }
-}
-
-void recomputeC(ProgramState& state) {
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
-    computeChosen(state, *state.root, *state.root);
-    state.c = Reserve::fromDouble(divideOrThrow(state.root->prob - state.probOfChosen,
-                                                1 - state.oddsQuotientOfChosen,
-                                                "rezerva"));
-}
-
-void recomputeRevenue(ProgramState& state, Node& node, Node& chosenNode) {
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
+// Brings residual revenues up to date after `chosenNode` has been chosen.
+// The chosen node's siblings keep their revenues: their frontiers did not change.
+void recomputeRevenue(SearchState& state, Node& node, Node& chosenNode) {
     if (&node != &chosenNode)
         recomputeResidualRevenue(state, node);
     if (isDirectChild(node, chosenNode)) {
-        // The chosen node's siblings keep their revenues: their frontiers did not change.
         recomputeRevenue(state, chosenNode, chosenNode);
         return;
     }
@@ -67,6 +53,8 @@ void recomputeRevenue(ProgramState& state, Node& node, Node& chosenNode) {
         recomputeRevenue(state, *child, chosenNode);
 }
 
+// The best unchosen node of the subtree whose revenue reaches `max`; on equal
+// revenues the first in preorder wins. Null when there is none.
 Node* findBestRevenue(Node& node, double max) {
     Node* best = nullptr;
     if (!node.chosen && node.revenue >= max) {
@@ -83,7 +71,8 @@ Node* findBestRevenue(Node& node, double max) {
     return best;
 }
 
-void addToPriorityQueue(ProgramState& state, Node& node) {
+// Queues a candidate behind every waiting candidate of equal or higher revenue.
+void addToPriorityQueue(SearchState& state, Node& node) {
     auto& queue = state.priorityQueue;
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if ((*it)->revenue < node.revenue) {
@@ -94,12 +83,14 @@ void addToPriorityQueue(ProgramState& state, Node& node) {
     queue.push_back(&node);
 }
 
-void findFirstRevenues(ProgramState& state) {
-    for (auto& child : state.root->children)
+// Queues the best candidate of each child of the root.
+void findFirstRevenues(OptionTree& tree, SearchState& state) {
+    for (auto& child : tree.root->children)
         if (Node* best = findBestRevenue(*child, 0))
             addToPriorityQueue(state, *best);
 }
 
+// True when `first` is `node` or lies below it.
 bool findSubTree(const Node& node, const Node& first) {
     if (&node == &first)
         return true;
@@ -109,14 +100,16 @@ bool findSubTree(const Node& node, const Node& first) {
     return false;
 }
 
-void startSearch(ProgramState& state) {
+} // namespace
+
+void startSearch(OptionTree& tree, SearchState& state) {
     state.priorityQueue.clear();
     state.c = Reserve::integerOne();
-    resetTree(*state.root);
-    findFirstRevenues(state);
+    resetTree(*tree.root);
+    findFirstRevenues(tree, state);
 }
 
-Node* chooseNext(ProgramState& state) {
+Node* chooseNext(OptionTree& tree, SearchState& state) {
     auto& queue = state.priorityQueue;
     if (queue.empty())
         return nullptr;
@@ -131,7 +124,7 @@ Node* chooseNext(ProgramState& state) {
     candidate.chosen = true;
 
     Node* subtree = nullptr;
-    for (auto& child : state.root->children) {
+    for (auto& child : tree.root->children) {
         if (findSubTree(*child, candidate)) {
             subtree = child.get();
             break;
@@ -140,12 +133,12 @@ Node* chooseNext(ProgramState& state) {
     recomputeRevenue(state, *subtree, candidate);
     if (Node* best = findBestRevenue(*subtree, 0))
         addToPriorityQueue(state, *best);
-    recomputeC(state);
+    recomputeC(tree, state);
     return &candidate;
 }
 
-void findStrategy(ProgramState& state) {
-    startSearch(state);
-    while (chooseNext(state) != nullptr) {
+void findStrategy(OptionTree& tree, SearchState& state) {
+    startSearch(tree, state);
+    while (chooseNext(tree, state) != nullptr) {
     }
 }

@@ -5,8 +5,14 @@
 #include <vector>
 
 #include "model/option_tree.h"
-#include "solver/report.h"
-#include "solver/search.h"
+#include "solver/find_strategy.h"
+#include "solver/search_state.h"
+
+// An option tree with the search's state beside it, as the program holds them.
+struct Bet {
+    OptionTree tree;
+    SearchState search;
+};
 
 // One option to add: `parent` is the position of the parent in `options`
 // (0 is "Lambda").
@@ -17,15 +23,15 @@ struct OptionRow {
     std::size_t parent = 0;
 };
 
-inline void addOptions(ProgramState& state, const std::vector<OptionRow>& rows) {
+inline void addOptions(OptionTree& tree, const std::vector<OptionRow>& rows) {
     for (const auto& row : rows)
-        updateTree(state, row.parent, row.name, row.odds, row.prob);
+        updateTree(tree, row.parent, row.name, row.odds, row.prob);
 }
 
-// What one press of the find-strategy button writes.
-inline std::string strategyText(ProgramState& state) {
-    findStrategy(state);
-    std::string text;
-    writeReport(state, text);
-    return text;
+inline void addOptions(Bet& bet, const std::vector<OptionRow>& rows) { addOptions(bet.tree, rows); }
+
+// The text one press of "Najdi strategii" shows; the diagnostic, if any, follows it.
+inline std::string strategyText(Bet& bet) {
+    const StrategyOutcome outcome = solveStrategy(bet.tree, bet.search);
+    return outcome.diagnostic.empty() ? outcome.report : outcome.report + "\n[" + outcome.diagnostic + "]";
 }

@@ -35,7 +35,7 @@ TEST_F(CzechLocale, NumbersStillUseAPoint) {
 }
 
 TEST_F(CzechLocale, ReportStillPrintsPoints) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 3, 0.5}, {"B", 5.77, 0.13}});
     EXPECT_EQ(strategyText(state), "Vsadit na možnost A s kurzem 3.0 částku: 0.250012\n"
                                    "Vsadit na možnost B s kurzem 5.77 částku: 2.3e-05\n"

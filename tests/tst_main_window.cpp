@@ -14,7 +14,7 @@ TEST_F(MainWindowTest, StartsWithLambdaAlone) {
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Lambda"));
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(state.options, std::vector<std::string>{"Lambda"});
+    EXPECT_EQ(state.tree.options, std::vector<std::string>{"Lambda"});
     EXPECT_EQ(window->nodesIdentifiers(), std::vector<QTreeWidgetItem*>{tree->topLevelItem(0)});
 }
 
@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, AddsOptionsAsLastChildOfTheirParentItem) {
     addThroughDialog("A1", "4", "0.2", 1);   // under A
     addThroughDialog("A1x", "5", "0.1", 3);  // under A1: a child of a child
 
-    EXPECT_EQ(state.options, (std::vector<std::string>{"Lambda", "A", "B", "A1", "A1x"}));
+    EXPECT_EQ(state.tree.options, (std::vector<std::string>{"Lambda", "A", "B", "A1", "A1x"}));
     const auto& items = window->nodesIdentifiers();
     ASSERT_EQ(items.size(), 5u);
     QTreeWidgetItem* lambda = window->treeView()->topLevelItem(0);
@@ -54,12 +54,12 @@ TEST_F(MainWindowTest, AddsOptionsAsLastChildOfTheirParentItem) {
     EXPECT_EQ(items[1]->child(0), items[3]);
     EXPECT_EQ(items[3]->child(0), items[4]);
     for (std::size_t i = 0; i < items.size(); ++i)
-        EXPECT_EQ(items[i]->text(0).toStdString(), state.options[i]);
+        EXPECT_EQ(items[i]->text(0).toStdString(), state.tree.options[i]);
     // Items keep the default state, collapsed, also once they have children.
     for (QTreeWidgetItem* item : items)
         EXPECT_FALSE(item->isExpanded()) << item->text(0).toStdString();
 
-    const Node& a = *state.root->children[0];
+    const Node& a = *state.tree.root->children[0];
     ASSERT_EQ(a.children.size(), 1u);
     EXPECT_EQ(a.children[0]->children[0]->name, "A1x");
 }
@@ -92,8 +92,8 @@ TEST_F(MainWindowTest, RepeatedNamesAttachUnderTheChosenEntry) {
     EXPECT_EQ(items[3]->childCount(), 0);
     ASSERT_EQ(items[4]->childCount(), 1);
     EXPECT_EQ(items[4]->child(0), items[5]);
-    EXPECT_TRUE(state.optionNodes[3]->children.empty());
-    EXPECT_EQ(state.optionNodes[4]->children.size(), 1u);
+    EXPECT_TRUE(state.tree.optionNodes[3]->children.empty());
+    EXPECT_EQ(state.tree.optionNodes[4]->children.size(), 1u);
 }
 
 TEST_F(MainWindowTest, MarkupLikeNamesShowAsTyped) {

@@ -26,7 +26,6 @@
 #include <sstream>
 
 #include "option_rows.h"
-#include "solver/zero_denominator_error.h"
 
 namespace {
 
@@ -75,8 +74,8 @@ struct Conditions {
 
 // The known class: a chosen option whose chosen sub-options (the nearest
 // ones below it) pay it back in sum at least its odds, Σ odds / odds_sub ≥ 1.
-bool hasOverpaidChosenOption(const ProgramState& state) {
-    for (const Node* node : state.optionNodes) {
+bool hasOverpaidChosenOption(const Bet& state) {
+    for (const Node* node : state.tree.optionNodes) {
         if (!node->chosen)
             continue;
         double quotients = 0;
@@ -98,8 +97,8 @@ bool hasOverpaidChosenOption(const ProgramState& state) {
 }
 
 // Checks the strategy left in `state` by a search and report.
-Conditions checkOptimality(const ProgramState& state) {
-    const std::vector<Node*>& nodes = state.optionNodes;
+Conditions checkOptimality(const Bet& state) {
+    const std::vector<Node*>& nodes = state.tree.optionNodes;
     std::vector<int> parentOf(nodes.size(), -1);
     for (std::size_t i = 0; i < nodes.size(); ++i)
         for (const auto& child : nodes[i]->children)
@@ -107,7 +106,7 @@ Conditions checkOptimality(const ProgramState& state) {
                 if (nodes[j] == child.get())
                     parentOf[j] = static_cast<int>(i);
 
-    const double reserve = state.c.value;
+    const double reserve = state.search.c.value;
     // Positions are in order of addition, so a parent comes before its children.
     std::vector<double> wealth(nodes.size(), reserve);
     std::vector<double> remainder(nodes.size());
@@ -178,11 +177,9 @@ TEST_P(Optimality, StakesMeetTheFirstOrderConditions) {
     int overpaid = 0;
     for (int tree = 0; tree < 500; ++tree) {
         const auto rows = randomConsistentTree(rng);
-        ProgramState state;
+        Bet state;
         addOptions(state, rows);
-        try {
-            strategyText(state);
-        } catch (const ZeroDenominatorError&) {
+        if (!solveStrategy(state.tree, state.search).diagnostic.empty()) { // a zero denominator
             ++skipped;
             continue;
         }

@@ -78,7 +78,7 @@ TEST_F(OptionDialogTest, ReturnDoesNotCommit) {
             ASSERT_FALSE(dialog.isNull()) << "the dialog was closed by key " << key;
         }
     }
-    EXPECT_EQ(state.options.size(), 1u);
+    EXPECT_EQ(state.tree.options.size(), 1u);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->nameEntry()->text(), QStringLiteral("A"));
 }
@@ -98,7 +98,7 @@ TEST_F(OptionDialogTest, ClosedByTheWindowManagerItIsFreedAndChangesNothing) {
     dialog->close();
     deleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
-    EXPECT_EQ(state.options.size(), 1u);
+    EXPECT_EQ(state.tree.options.size(), 1u);
     EXPECT_EQ(window->treeView()->topLevelItem(0)->childCount(), 0);
 }
 
@@ -156,17 +156,15 @@ TEST_P(DialogChecks, AddOrStayOpen) {
     QPointer<OptionDialog> dialog = pressAdd();
     type(dialog, QString::fromUtf8(param.name), param.odds, param.prob);
 
-    testing::internal::CaptureStderr();
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    const std::string diagnostics = testing::internal::GetCapturedStderr();
     deleteClosedWindows();
 
     if (param.outcome == Outcome::Added) {
         EXPECT_TRUE(dialog.isNull());
-        ASSERT_EQ(state.options.size(), 2u);
-        EXPECT_EQ(state.options[1], param.name);
+        ASSERT_EQ(state.tree.options.size(), 2u);
+        EXPECT_EQ(state.tree.options[1], param.name);
         EXPECT_EQ(window->nodesIdentifiers()[1]->text(0).toStdString(), param.name);
-        EXPECT_EQ(diagnostics, "");
+        EXPECT_EQ(diagnostics.str(), "");
         return;
     }
     ASSERT_FALSE(dialog.isNull());
@@ -174,9 +172,9 @@ TEST_P(DialogChecks, AddOrStayOpen) {
     EXPECT_EQ(dialog->nameEntry()->text().toStdString(), param.name);
     EXPECT_EQ(dialog->oddsEntry()->text(), param.odds);
     EXPECT_EQ(dialog->probEntry()->text(), param.prob);
-    EXPECT_EQ(state.options.size(), 1u);
+    EXPECT_EQ(state.tree.options.size(), 1u);
     EXPECT_EQ(window->treeView()->topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(diagnostics, param.diagnostic);
+    EXPECT_EQ(diagnostics.str(), param.diagnostic);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,19 +4,19 @@
 #include "option_rows.h"
 
 TEST(OptionTree, StartsWithLambdaAlone) {
-    ProgramState state;
-    EXPECT_EQ(state.root->name, "Lambda");
-    EXPECT_EQ(state.root->prob, 1.0);
-    EXPECT_EQ(state.root->odds, 1.0);
-    EXPECT_EQ(state.root->revenue, 1.0);
-    EXPECT_TRUE(state.root->children.empty());
-    EXPECT_EQ(state.options, std::vector<std::string>{"Lambda"});
-    EXPECT_EQ(state.optionNodes, std::vector<Node*>{state.root.get()});
+    Bet state;
+    EXPECT_EQ(state.tree.root->name, "Lambda");
+    EXPECT_EQ(state.tree.root->prob, 1.0);
+    EXPECT_EQ(state.tree.root->odds, 1.0);
+    EXPECT_EQ(state.tree.root->revenue, 1.0);
+    EXPECT_TRUE(state.tree.root->children.empty());
+    EXPECT_EQ(state.tree.options, std::vector<std::string>{"Lambda"});
+    EXPECT_EQ(state.tree.optionNodes, std::vector<Node*>{state.tree.root.get()});
 }
 
 TEST(OptionTree, NewNodeStartsUnchosenWithRevenueProbTimesOdds) {
-    ProgramState state;
-    Node& a = updateTree(state, 0, "A", 3, 0.5);
+    Bet state;
+    Node& a = updateTree(state.tree, 0, "A", 3, 0.5);
     EXPECT_EQ(a.revenue, 1.5);
     EXPECT_FALSE(a.chosen);
     EXPECT_EQ(a.amount, 0.0);
@@ -25,34 +25,34 @@ TEST(OptionTree, NewNodeStartsUnchosenWithRevenueProbTimesOdds) {
 }
 
 TEST(OptionTree, ChildGoesLastUnderItsParentOnly) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 3, 0.5}, {"B", 2, 0.3}, {"A1", 4, 0.2, 1}});
-    ASSERT_EQ(state.root->children.size(), 2u);
-    EXPECT_EQ(state.root->children[1]->name, "B");
-    const Node& a = *state.root->children[0];
+    ASSERT_EQ(state.tree.root->children.size(), 2u);
+    EXPECT_EQ(state.tree.root->children[1]->name, "B");
+    const Node& a = *state.tree.root->children[0];
     ASSERT_EQ(a.children.size(), 1u);
     EXPECT_EQ(a.children[0]->name, "A1");
-    EXPECT_EQ(state.options, (std::vector<std::string>{"Lambda", "A", "B", "A1"}));
-    EXPECT_EQ(state.optionNodes.back(), a.children[0].get());
+    EXPECT_EQ(state.tree.options, (std::vector<std::string>{"Lambda", "A", "B", "A1"}));
+    EXPECT_EQ(state.tree.optionNodes.back(), a.children[0].get());
 }
 
 TEST(OptionTree, NamesAreKeptExactlyAsTyped) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"   ", 2, 0.5}, {" Ab ", 2, 0.5}});
-    EXPECT_EQ(state.root->children[0]->name, "   ");
-    EXPECT_EQ(state.options[2], " Ab ");
+    EXPECT_EQ(state.tree.root->children[0]->name, "   ");
+    EXPECT_EQ(state.tree.options[2], " Ab ");
 }
 
 // Repeated names: the parent is the entry picked by position, never every node
 // of that name.
 TEST(OptionTree, RepeatedNamesAttachUnderThePickedEntryOnly) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 2, 0.5}, {"B", 2, 0.5}, {"X", 2, 0.2, 1}, {"X", 2, 0.2, 2}});
     // Position 4 is the second "X", under B.
-    Node& child = updateTree(state, 4, "Y", 3, 0.1);
+    Node& child = updateTree(state.tree, 4, "Y", 3, 0.1);
 
-    const Node& a = *state.root->children[0];
-    const Node& b = *state.root->children[1];
+    const Node& a = *state.tree.root->children[0];
+    const Node& b = *state.tree.root->children[1];
     ASSERT_EQ(a.children.size(), 1u);
     EXPECT_TRUE(a.children[0]->children.empty());
     ASSERT_EQ(b.children[0]->children.size(), 1u);
@@ -60,15 +60,15 @@ TEST(OptionTree, RepeatedNamesAttachUnderThePickedEntryOnly) {
 }
 
 TEST(OptionTree, UserOptionNamedLambdaCanHaveChildren) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"Lambda", 2, 0.5}, {"L1", 3, 0.2, 1}});
-    ASSERT_EQ(state.root->children.size(), 1u);
-    EXPECT_EQ(state.root->children[0]->children.size(), 1u);
+    ASSERT_EQ(state.tree.root->children.size(), 1u);
+    EXPECT_EQ(state.tree.root->children[0]->children.size(), 1u);
 }
 
 TEST(OptionTree, UnknownParentPositionIsRefusedAndChangesNothing) {
-    ProgramState state;
-    EXPECT_THROW(updateTree(state, 1, "A", 2, 0.5), std::out_of_range);
-    EXPECT_EQ(state.options.size(), 1u);
-    EXPECT_TRUE(state.root->children.empty());
+    Bet state;
+    EXPECT_THROW(updateTree(state.tree, 1, "A", 2, 0.5), std::out_of_range);
+    EXPECT_EQ(state.tree.options.size(), 1u);
+    EXPECT_TRUE(state.tree.root->children.empty());
 }

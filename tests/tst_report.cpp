@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "option_rows.h"
+#include "solver/report.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
@@ -18,7 +19,7 @@ class Report : public testing::TestWithParam<ReportCase> {};
 } // namespace
 
 TEST_P(Report, MatchesExactText) {
-    ProgramState state;
+    Bet state;
     addOptions(state, GetParam().rows);
     EXPECT_EQ(strategyText(state), GetParam().text);
 }
@@ -86,16 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Report, StakesDoNotCarryOverBetweenSearches) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 3, 0.5}});
     EXPECT_EQ(strategyText(state), "Vsadit na možnost A s kurzem 3.0 částku: 0.25\nNevsadit částku: 0.75");
 
     addOptions(state, {{"A1", 4, 0.5, 1}});
     const std::string expected = "Vsadit na možnost A1 s kurzem 4.0 částku: 0.333333\nNevsadit částku: 0.666667";
     EXPECT_EQ(strategyText(state), expected);
-    EXPECT_EQ(state.root->children[0]->amount, 0.0);
+    EXPECT_EQ(state.tree.root->children[0]->amount, 0.0);
 
-    ProgramState fresh;
+    Bet fresh;
     addOptions(fresh, {{"A", 3, 0.5}, {"A1", 4, 0.5, 1}});
     EXPECT_EQ(strategyText(fresh), expected);
 }
@@ -105,29 +106,29 @@ class ReportFailure : public testing::Test {
 protected:
     void SetUp() override {
         addOptions(state, rows);
-        for (Node* node : state.optionNodes)
-            node->chosen = node != state.root.get();
-        state.c = Reserve::fromDouble(0.5);
+        for (Node* node : state.tree.optionNodes)
+            node->chosen = node != state.tree.root.get();
+        state.search.c = Reserve::fromDouble(0.5);
     }
     // A and A1 share their odds, so A's stake divides by zero.
     const std::vector<OptionRow> rows{{"B", 2, 0.6}, {"A", 3, 0.5}, {"A1", 3, 0.3, 2}};
-    ProgramState state;
+    Bet state;
 };
 
 TEST_F(ReportFailure, KeepsTheLinesWrittenSoFarAndNoReserveLine) {
     std::string text;
-    EXPECT_THROW(writeReport(state, text), ZeroDenominatorError);
+    EXPECT_THROW(writeReport(state.tree, state.search, text), ZeroDenominatorError);
     EXPECT_EQ(text, "Vsadit na možnost B s kurzem 2.0 částku: 0.35\n");
 }
 
 TEST_F(ReportFailure, NextSearchStartsClean) {
     std::string text;
-    EXPECT_THROW(writeReport(state, text), ZeroDenominatorError);
+    EXPECT_THROW(writeReport(state.tree, state.search, text), ZeroDenominatorError);
 
     // As a search from scratch: A, then B drives the reserve negative, and A1
     // is never chosen.
     EXPECT_EQ(strategyText(state), "Vsadit na možnost B s kurzem 2.0 částku: 0.9\n"
                                    "Vsadit na možnost A s kurzem 3.0 částku: 0.7\n"
                                    "Nevsadit částku: -0.6");
-    EXPECT_FALSE(state.optionNodes[3]->chosen);
+    EXPECT_FALSE(state.tree.optionNodes[3]->chosen);
 }

@@ -12,11 +12,11 @@ struct Choice {
 };
 
 // Runs the search pass by pass and records what each pass chose.
-std::vector<Choice> trace(ProgramState& state) {
+std::vector<Choice> trace(Bet& state) {
     std::vector<Choice> choices;
-    startSearch(state);
-    while (const Node* chosen = chooseNext(state))
-        choices.push_back({chosen->name, state.c.value});
+    startSearch(state.tree, state.search);
+    while (const Node* chosen = chooseNext(state.tree, state.search))
+        choices.push_back({chosen->name, state.search.c.value});
     return choices;
 }
 
@@ -27,9 +27,9 @@ std::vector<std::string> names(const std::vector<Choice>& choices) {
     return result;
 }
 
-std::vector<std::string> queuedNames(const ProgramState& state) {
+std::vector<std::string> queuedNames(const Bet& state) {
     std::vector<std::string> result;
-    for (const Node* node : state.priorityQueue)
+    for (const Node* node : state.search.priorityQueue)
         result.push_back(node->name);
     return result;
 }
@@ -37,37 +37,37 @@ std::vector<std::string> queuedNames(const ProgramState& state) {
 } // namespace
 
 TEST(Search, EmptyTreeKeepsTheIntegerReserve) {
-    ProgramState state;
-    findStrategy(state);
-    EXPECT_TRUE(state.priorityQueue.empty());
-    EXPECT_TRUE(state.c.isInteger);
-    EXPECT_EQ(state.c.value, 1.0);
+    Bet state;
+    findStrategy(state.tree, state.search);
+    EXPECT_TRUE(state.search.priorityQueue.empty());
+    EXPECT_TRUE(state.search.c.isInteger);
+    EXPECT_EQ(state.search.c.value, 1.0);
 }
 
 TEST(Search, RevenueOfOneDoesNotBeatTheReserve) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 2, 0.5}});
     EXPECT_TRUE(trace(state).empty());
-    EXPECT_TRUE(state.c.isInteger);
+    EXPECT_TRUE(state.search.c.isInteger);
 }
 
 TEST(Search, ThreeSiblingsChooseAThenC) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 3, 0.5}, {"B", 2, 0.3}, {"C", 4, 0.2}});
-    startSearch(state);
+    startSearch(state.tree, state.search);
     EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A", "C", "B"}));
 
     const auto choices = trace(state);
     ASSERT_EQ(names(choices), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(choices[0].reserveAfter, 0.7499999999999999);
     EXPECT_EQ(choices[1].reserveAfter, 0.72);
-    EXPECT_FALSE(state.c.isInteger);
+    EXPECT_FALSE(state.search.c.isInteger);
 }
 
 TEST(Search, NestedOptionsChooseChildThenParent) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
-    startSearch(state);
+    startSearch(state.tree, state.search);
     EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A1", "B"}));
 
     const auto choices = trace(state);
@@ -75,33 +75,33 @@ TEST(Search, NestedOptionsChooseChildThenParent) {
     EXPECT_EQ(choices[0].reserveAfter, 0.8749999999999999);
     EXPECT_EQ(choices[1].reserveAfter, 0.8);
     EXPECT_EQ(choices[2].reserveAfter, 0.0);
-    EXPECT_EQ(state.root->children[0]->revenue, 1.0); // A's residual revenue after A1
+    EXPECT_EQ(state.tree.root->children[0]->revenue, 1.0); // A's residual revenue after A1
 }
 
 TEST(Search, EqualRevenueQueuesBehindTheWaitingCandidate) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"Home", 2.2, 0.5}, {"H2", 4, 0.25, 1}, {"Draw", 3.5, 0.25}, {"Away", 4, 0.25}});
     EXPECT_EQ(names(trace(state)), (std::vector<std::string>{"Home", "Away", "H2", "Draw"}));
 }
 
 TEST(Search, TiesGoToTheFirstInTreeOrder) {
-    ProgramState siblings;
+    Bet siblings;
     addOptions(siblings, {{"First", 3, 0.4}, {"Second", 3, 0.4}});
     EXPECT_EQ(names(trace(siblings)), (std::vector<std::string>{"First", "Second"}));
 
-    ProgramState parentAndChild;
+    Bet parentAndChild;
     addOptions(parentAndChild, {{"Parent", 2, 0.6}, {"Child", 4, 0.3, 1}});
-    startSearch(parentAndChild);
+    startSearch(parentAndChild.tree, parentAndChild.search);
     EXPECT_EQ(queuedNames(parentAndChild), std::vector<std::string>{"Parent"});
 }
 
 TEST(Search, RepeatedSearchGivesTheSameResult) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
     const auto first = names(trace(state));
-    const double firstReserve = state.c.value;
+    const double firstReserve = state.search.c.value;
     EXPECT_EQ(names(trace(state)), first);
-    EXPECT_EQ(state.c.value, firstReserve);
+    EXPECT_EQ(state.search.c.value, firstReserve);
 }
 
 // Both ways ordinary input reaches a zero denominator: marks and reserve stay
@@ -119,17 +119,17 @@ class SearchZeroDenominator : public testing::TestWithParam<ZeroDenominatorCase>
 
 TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
     const auto& param = GetParam();
-    ProgramState state;
+    Bet state;
     addOptions(state, param.rows);
-    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
+    EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
 
     std::vector<std::string> chosen;
-    for (const Node* node : state.optionNodes)
+    for (const Node* node : state.tree.optionNodes)
         if (node->chosen)
             chosen.push_back(node->name);
     EXPECT_EQ(chosen, param.chosenAfter);
-    EXPECT_FALSE(state.c.isInteger);
-    EXPECT_EQ(state.c.value, param.reserveAfter);
+    EXPECT_FALSE(state.search.c.isInteger);
+    EXPECT_EQ(state.search.c.value, param.reserveAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,24 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Search, FailingFirstPassKeepsTheIntegerReserve) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"Sure", 1, 1.5}}); // only reachable without the dialog's checks
-    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
-    EXPECT_TRUE(state.root->children[0]->chosen);
-    EXPECT_TRUE(state.c.isInteger);
+    EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
+    EXPECT_TRUE(state.tree.root->children[0]->chosen);
+    EXPECT_TRUE(state.search.c.isInteger);
 }
 
 TEST(Search, SearchAfterAFailureStartsWithAnEmptyQueue) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}, {"Waiting", 1.5, 0.5}});
-    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
+    EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
     EXPECT_EQ(queuedNames(state), std::vector<std::string>{"Waiting"});
-    EXPECT_THROW(findStrategy(state), ZeroDenominatorError);
+    EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
     EXPECT_EQ(queuedNames(state), std::vector<std::string>{"Waiting"});
 }
 
 TEST(Search, NotANumberRevenueIsNeverACandidate) {
-    ProgramState state;
+    Bet state;
     addOptions(state, {{"Odd", std::numeric_limits<double>::infinity(), 0.0}, {"A", 3, 0.5}});
     EXPECT_EQ(names(trace(state)), std::vector<std::string>{"A"});
 }

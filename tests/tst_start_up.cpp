@@ -2,6 +2,7 @@
 // texts or the main window here.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -35,10 +36,12 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     MainWindow& window = program.mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Log-optimální sázení"));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("kelly"));
+    // Its windows name the desktop entry that is installed with it.
+    EXPECT_TRUE(QFile::exists(QStringLiteral(KELLY_DATA_DIR "/") + QGuiApplication::desktopFileName() + ".desktop"))
+        << QGuiApplication::desktopFileName().toStdString();
     ASSERT_EQ(window.treeView()->topLevelItemCount(), 1);
     EXPECT_EQ(window.treeView()->topLevelItem(0)->text(0), QStringLiteral("Lambda"));
-    EXPECT_EQ(program.state().options, std::vector<std::string>{"Lambda"});
+    EXPECT_EQ(program.tree().options, std::vector<std::string>{"Lambda"});
 
     // Qt's own texts, such as the context menu of an entry, are Czech.
     QTest::mouseClick(window.addButton(), Qt::LeftButton);

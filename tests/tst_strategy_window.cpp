@@ -107,10 +107,8 @@ TEST_F(StrategyWindowTest, EachPressOpensItsOwnWindow) {
 TEST_F(StrategyWindowTest, FailedSearchOpensNoWindow) {
     addThroughDialog("A", "3", "0.5");
     addThroughDialog("A1", "3", "0.4", 1);
-    testing::internal::CaptureStderr();
     EXPECT_EQ(pressSolve(), nullptr);
-    const std::string diagnostics = testing::internal::GetCapturedStderr();
-    EXPECT_NE(diagnostics.find("Dělení nulou"), std::string::npos) << diagnostics;
+    EXPECT_EQ(diagnostics.str(), "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“\n");
     EXPECT_TRUE(window->findChildren<StrategyWindow*>().isEmpty());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "model/program_state.h"
+#include "option_rows.h"
 #include "ui/main_window.h"
 #include "ui/option_dialog.h"
 #include "ui/strategy_window.h"
@@ -20,7 +22,7 @@
 class ProgramFixture : public testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(state);
+        window = std::make_unique<MainWindow>(state.tree, state.search, diagnostics);
         window->show();
     }
 
@@ -86,6 +88,7 @@ protected:
 
     static QString reportOf(StrategyWindow* strategy) { return strategy->textArea()->toPlainText(); }
 
-    ProgramState state;
+    Bet state;
+    std::ostringstream diagnostics; // what the windows write to the standard error stream
     std::unique_ptr<MainWindow> window;
 };

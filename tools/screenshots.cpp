@@ -9,7 +9,8 @@
 
 #include <iostream>
 
-#include "model/program_state.h"
+#include "model/option_tree.h"
+#include "solver/search_state.h"
 #include "ui/czech_translations.h"
 #include "ui/main_window.h"
 #include "ui/option_dialog.h"
@@ -40,8 +41,9 @@ int main(int argc, char* argv[]) {
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));
 
-    ProgramState state;
-    MainWindow window(state);
+    OptionTree tree;
+    SearchState search;
+    MainWindow window(tree, search, std::cerr);
     window.addOption(0, "Home", 2.2, 0.5);
     window.addOption(1, "H2", 4, 0.25);
     window.addOption(0, "Draw", 3.5, 0.25);

@@ -1,16 +1,13 @@
 #include "ui/main_window.h"
 
-#include <iostream>
-
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "model/option_tree.h"
-#include "solver/report.h"
-#include "solver/search.h"
-#include "solver/zero_denominator_error.h"
+#include "solver/find_strategy.h"
+#include "ui/diagnostics.h"
 #include "ui/option_dialog.h"
 #include "ui/strategy_window.h"
 #include "ui/text_conversion.h"
@@ -22,9 +19,11 @@ constexpr int kTreeRows = 25;
 
 } // namespace
 
-MainWindow::MainWindow(ProgramState& state, QWidget* parent)
+MainWindow::MainWindow(OptionTree& tree, SearchState& search, std::ostream& diagnostics, QWidget* parent)
     : QWidget(parent),
-      state_(state),
+      tree_(tree),
+      search_(search),
+      diagnostics_(diagnostics),
       treeview_(new QTreeWidget),
       addButton_(new QPushButton(QStringLiteral("Přidej možnost"))),
       solveButton_(new QPushButton(QStringLiteral("Najdi strategii"))) {
@@ -34,8 +33,7 @@ MainWindow::MainWindow(ProgramState& state, QWidget* parent)
     treeview_->setHeaderHidden(true);
     treeview_->header()->setStretchLastSection(true);
     treeview_->setUniformRowHeights(true);
-    for (const auto& name : state_.options) // "Lambda"
-        nodesIdentifiers_.push_back(insertItem(nullptr, name));
+    nodesIdentifiers_.push_back(insertItem(nullptr, tree_.options.front())); // "Lambda"
 
     // 25 rows of a 600-pixel column, centred like the buttons below it.
     const int frame = 2 * treeview_->frameWidth();
@@ -54,34 +52,25 @@ MainWindow::MainWindow(ProgramState& state, QWidget* parent)
 }
 
 OptionDialog* MainWindow::addOnClick() {
-    auto* dialog = new OptionDialog(state_.options, this);
+    auto* dialog = new OptionDialog(tree_.options, diagnostics_, this);
     connect(dialog, &OptionDialog::optionEntered, this, &MainWindow::addOption);
     dialog->show();
     return dialog;
 }
 
 StrategyWindow* MainWindow::solveOnClick() {
-    try {
-        findStrategy(state_);
-    } catch (const ZeroDenominatorError& error) {
-        std::cerr << "Strategii nelze najít. " << error.what() << std::endl;
+    const StrategyOutcome outcome = solveStrategy(tree_, search_);
+    if (!outcome.diagnostic.empty())
+        writeDiagnostic(diagnostics_, outcome.diagnostic);
+    if (!outcome.opensWindow)
         return nullptr;
-    }
-
-    std::string report;
-    try {
-        writeReport(state_, report);
-    } catch (const ZeroDenominatorError& error) {
-        // The window still shows the stakes written before the failure.
-        std::cerr << "Výpis sázek byl přerušen. " << error.what() << std::endl;
-    }
-    auto* window = new StrategyWindow(fromUtf8(report), this);
+    auto* window = new StrategyWindow(fromUtf8(outcome.report), this);
     window->show();
     return window;
 }
 
 void MainWindow::addOption(std::size_t parentPosition, const std::string& name, double odds, double prob) {
-    updateTree(state_, parentPosition, name, odds, prob);
+    updateTree(tree_, parentPosition, name, odds, prob);
     nodesIdentifiers_.push_back(insertItem(nodesIdentifiers_.at(parentPosition), name));
 }
 

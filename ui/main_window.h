@@ -1,26 +1,29 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include <QWidget>
-
-#include "model/program_state.h"
 
 class OptionDialog;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class StrategyWindow;
+struct OptionTree;
+struct SearchState;
 
 // "Log-optimální sázení": the option tree as a tree view of names, and the two
 // buttons that add an option and find the strategy. Dialogs and strategy
-// windows are its children and close with it.
+// windows are its children and close with it. Diagnostics of actions that
+// stopped go to `diagnostics`.
 class MainWindow : public QWidget {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    explicit MainWindow(ProgramState& state, QWidget* parent = nullptr);
+    MainWindow(OptionTree& tree, SearchState& search, std::ostream& diagnostics, QWidget* parent = nullptr);
 
     QTreeWidget* treeView() const { return treeview_; }
     QPushButton* addButton() const { return addButton_; }
@@ -32,17 +35,19 @@ public:
 public slots:
     // Opens a new-option dialog and returns at once.
     OptionDialog* addOnClick();
-    // Runs the search and opens a strategy window with the report. On a zero
-    // denominator during the search no window opens; returns the window or null.
+    // Shows what the find-strategy action yields: a strategy window with the
+    // report, a diagnostic, or both. Returns the window, or null.
     StrategyWindow* solveOnClick();
-    // Commits an option that passed the dialog's checks: the tree, the names,
-    // and an item as the last child of the parent's item.
+    // Commits an option that passed the dialog's checks: the only place that
+    // registers an option, so the names, the nodes and the items stay in step.
     void addOption(std::size_t parentPosition, const std::string& name, double odds, double prob);
 
 private:
     QTreeWidgetItem* insertItem(QTreeWidgetItem* parent, const std::string& text);
 
-    ProgramState& state_;
+    OptionTree& tree_;
+    SearchState& search_;
+    std::ostream& diagnostics_;
     QTreeWidget* treeview_;
     QPushButton* addButton_;
     QPushButton* solveButton_;

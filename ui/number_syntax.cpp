@@ -99,19 +99,10 @@ long long leadingDigitExponent(std::string_view number) {
     return exponent + (position < pointPosition ? pointPosition - position - 1 : pointPosition - position);
 }
 
-} // namespace
-
-std::optional<double> parseNumber(std::string_view text) {
-    text = trimWhiteSpace(text);
-
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-
-    // Check the whole grammar here: the standard parser would also take
-    // "inf", "nan" and a prefix of the text.
+// The whole grammar of an unsigned number, checked here because the standard
+// parser would also take "inf", "nan" and a prefix of the text:
+//   digits [. [digits]] | . digits, then optionally (e|E) [+|-] digits.
+bool isUnsignedNumber(std::string_view text) {
     std::size_t pos = countDigits(text, 0);
     std::size_t significandDigits = pos;
     if (pos < text.size() && text[pos] == '.') {
@@ -120,24 +111,40 @@ std::optional<double> parseNumber(std::string_view text) {
         pos += 1 + fraction;
     }
     if (significandDigits == 0)
-        return std::nullopt;
+        return false;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         ++pos;
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
             ++pos;
         const std::size_t exponentDigits = countDigits(text, pos);
         if (exponentDigits == 0)
-            return std::nullopt;
+            return false;
         pos += exponentDigits;
     }
-    if (pos != text.size())
-        return std::nullopt;
+    return pos == text.size();
+}
 
+// The nearest double to an unsigned number that passed the grammar; too large
+// a magnitude gives infinity, too small a magnitude zero.
+double toDouble(std::string_view number) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range)
-        value = leadingDigitExponent(text) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    else if (error != std::errc() || end != text.data() + text.size())
+        return leadingDigitExponent(number) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(std::string_view text) {
+    text = trimWhiteSpace(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (!isUnsignedNumber(text))
         return std::nullopt;
+    const double value = toDouble(text);
     return negative ? -value : value;
 }

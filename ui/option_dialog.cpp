@@ -1,13 +1,12 @@
 #include "ui/option_dialog.h"
 
-#include <iostream>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/diagnostics.h"
 #include "ui/option_input.h"
 #include "ui/text_conversion.h"
 
@@ -29,8 +28,9 @@ void addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) 
 
 } // namespace
 
-OptionDialog::OptionDialog(const std::vector<std::string>& options, QWidget* parent)
+OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream& diagnostics, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      diagnostics_(diagnostics),
       nameEntry_(new QLineEdit),
       oddsEntry_(new QLineEdit),
       probEntry_(new QLineEdit),
@@ -71,7 +71,7 @@ void OptionDialog::closeWindow() {
         optioninput::check(name, toUtf8(oddsEntry_->text()), toUtf8(probEntry_->text()));
 
     if (const auto* notANumber = std::get_if<optioninput::NotANumber>(&verdict)) {
-        std::cerr << optioninput::diagnostic(*notANumber) << std::endl;
+        writeDiagnostic(diagnostics_, optioninput::diagnostic(*notANumber));
         return;
     }
     const auto* accepted = std::get_if<optioninput::Accepted>(&verdict);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ class QPushButton;
 // discards it.
 class OptionDialog : public QWidget {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OptionDialog)
 public:
-    // `options` are the parent choices as they stand now; the dialog keeps its own copy.
-    OptionDialog(const std::vector<std::string>& options, QWidget* parent);
+    // `options` are the parent choices as they stand now; the dialog keeps its
+    // own copy. A text that is not a number is reported on `diagnostics`.
+    OptionDialog(const std::vector<std::string>& options, std::ostream& diagnostics, QWidget* parent);
 
     QLineEdit* nameEntry() const { return nameEntry_; }
     QLineEdit* oddsEntry() const { return oddsEntry_; }
@@ -35,6 +38,7 @@ public slots:
     void closeWindow();
 
 private:
+    std::ostream& diagnostics_;
     QLineEdit* nameEntry_;
     QLineEdit* oddsEntry_;
     QLineEdit* probEntry_;

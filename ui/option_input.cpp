@@ -6,37 +6,41 @@
 
 namespace optioninput {
 
+namespace {
+
+// One number field: empty (rejected), a number, or a text that is not one.
+struct Field {
+    std::optional<double> value; // nothing when the text is empty
+    std::optional<NotANumber> notANumber;
+};
+
+Field readField(std::string_view text, const char* fieldName) {
+    if (text.empty())
+        return {};
+    if (const std::optional<double> parsed = parseNumber(text))
+        return {parsed, std::nullopt};
+    return {std::nullopt, NotANumber{fieldName, std::string(text)}};
+}
+
+} // namespace
+
 Verdict check(std::string_view name, std::string_view oddsText, std::string_view probText) {
-    double odds = 0;
-    bool rejected = oddsText.empty();
-    if (!rejected) {
-        const std::optional<double> parsed = parseNumber(oddsText);
-        if (!parsed)
-            return NotANumber{"kurz", std::string(oddsText)};
-        odds = *parsed;
-        rejected = odds < 1;
-    }
+    const Field odds = readField(oddsText, "kurz");
+    if (odds.notANumber)
+        return *odds.notANumber;
+    const Field prob = readField(probText, "pravděpodobnost");
+    if (prob.notANumber)
+        return *prob.notANumber;
 
-    double prob = 0;
-    if (probText.empty()) {
-        rejected = true;
-    } else {
-        const std::optional<double> parsed = parseNumber(probText);
-        if (!parsed)
-            return NotANumber{"pravděpodobnost", std::string(probText)};
-        prob = *parsed;
-        rejected = rejected || prob < 0 || prob > 1;
-    }
-
-    if (rejected || name.empty())
+    const bool oddsRejected = !odds.value || *odds.value < 1;
+    const bool probRejected = !prob.value || *prob.value < 0 || *prob.value > 1;
+    if (oddsRejected || probRejected || name.empty())
         return Rejected{};
-    return Accepted{odds, prob};
+    return Accepted{*odds.value, *prob.value};
 }
 
 std::string diagnostic(const NotANumber& notANumber) {
-    return "Nová možnost nebyla přidána: " + notANumber.field + " „" + notANumber.text
-           + "“ není číslo.";
+    return "Nová možnost nebyla přidána: " + notANumber.field + " „" + notANumber.text + "“ není číslo.";
 }
 
 } // namespace optioninput
-

@@ -4,14 +4,15 @@
 
 #include <QApplication>
 
-#include "model/program_state.h"
+#include "model/option_tree.h"
+#include "solver/search_state.h"
 
 class MainWindow;
 
 // The program as start-up leaves it: Qt's application object with the
 // program's identity and Qt's own texts in Czech, the option tree holding
-// "Lambda", and the main window on screen. main() runs it; the tests start
-// it the same way.
+// "Lambda" with the search's state beside it, and the main window on screen.
+// main() runs it; the tests start it the same way.
 class Program {
 public:
     Program(int& argc, char** argv);
@@ -23,11 +24,12 @@ public:
     // windows are children of the main window and close with it.
     int run();
 
-    ProgramState& state() { return state_; }
+    const OptionTree& tree() const { return tree_; }
     MainWindow& mainWindow() { return *window_; }
 
 private:
     QApplication application_;
-    ProgramState state_;
+    OptionTree tree_;
+    SearchState search_;
     std::unique_ptr<MainWindow> window_;
 };

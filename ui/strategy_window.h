@@ -8,6 +8,7 @@ class QPlainTextEdit;
 // Freed when closed.
 class StrategyWindow : public QWidget {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StrategyWindow)
 public:
     StrategyWindow(const QString& report, QWidget* parent);
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "model/option_tree.h"
+#include "solver/search_state.h"
+
+// What one press of "Najdi strategii" yields.
+struct StrategyOutcome {
+    bool opensWindow = false; // false when the search stopped on a zero denominator
+    std::string report;       // the window's text: partial when the report stopped
+    std::string diagnostic;   // a line for the standard error stream; empty when nothing failed
+};
+
+// The find-strategy action: the search over the whole tree, then the report.
+StrategyOutcome solveStrategy(OptionTree& tree, SearchState& state);

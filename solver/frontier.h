@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/node.h"
+#include "solver/search_state.h"
+
+// The frontier of a node: the chosen nodes below it, the node itself
+// excluded, with no chosen node in between.
+struct FrontierSums {
+    double prob;         // P: their probabilities, summed in walk order
+    double oddsQuotient; // Q: the node's odds ÷ their odds, summed in walk order
+};
+
+// Sets P and Q to 0, then adds up the frontier of `node` into them
+// (`computeChosen`). Leaves the sums in `state` and returns them.
+FrontierSums sumFrontier(SearchState& state, const Node& node);

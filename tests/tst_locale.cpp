@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "option_rows.h"
+#include "report_cases.h"
 #include "ui/number_syntax.h"
 
 namespace {
@@ -36,8 +37,6 @@ TEST_F(CzechLocale, NumbersStillUseAPoint) {
 
 TEST_F(CzechLocale, ReportStillPrintsPoints) {
     Bet state;
-    addOptions(state, {{"A", 3, 0.5}, {"B", 5.77, 0.13}});
-    EXPECT_EQ(strategyText(state), "Vsadit na možnost A s kurzem 3.0 částku: 0.250012\n"
-                                   "Vsadit na možnost B s kurzem 5.77 částku: 2.3e-05\n"
-                                   "Nevsadit částku: 0.749965");
+    addOptions(state, reportCase("ScientificStake").rows);
+    EXPECT_EQ(strategyText(state), reportCase("ScientificStake").text);
 }

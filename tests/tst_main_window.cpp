@@ -10,12 +10,9 @@ TEST_F(MainWindowTest, StartsWithLambdaAlone) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Log-optimální sázení"));
     EXPECT_EQ(window->size(), QSize(800, 600));
 
-    QTreeWidget* tree = window->treeView();
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Lambda"));
-    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(viewOutline(), "Lambda #0\n");
+    EXPECT_EQ(viewOutline(), modelOutline());
     EXPECT_EQ(state.tree.options, std::vector<std::string>{"Lambda"});
-    EXPECT_EQ(window->nodesIdentifiers(), std::vector<QTreeWidgetItem*>{tree->topLevelItem(0)});
 }
 
 TEST_F(MainWindowTest, TreeViewAndButtonsStackCentred) {
@@ -39,29 +36,21 @@ TEST_F(MainWindowTest, TreeViewAndButtonsStackCentred) {
 TEST_F(MainWindowTest, AddsOptionsAsLastChildOfTheirParentItem) {
     addThroughDialog("A", "3", "0.5");
     addThroughDialog("B", "2", "0.3");
-    addThroughDialog("A1", "4", "0.2", 1);   // under A
-    addThroughDialog("A1x", "5", "0.1", 3);  // under A1: a child of a child
+    addThroughDialog("A1", "4", "0.2", 1);  // under A
+    addThroughDialog("A1x", "5", "0.1", 3); // under A1: a child of a child
 
+    // The names, the nodes and the items are one list of options.
+    EXPECT_EQ(viewOutline(), "Lambda #0\n"
+                             "  A #1\n"
+                             "    A1 #3\n"
+                             "      A1x #4\n"
+                             "  B #2\n");
+    EXPECT_EQ(viewOutline(), modelOutline());
     EXPECT_EQ(state.tree.options, (std::vector<std::string>{"Lambda", "A", "B", "A1", "A1x"}));
-    const auto& items = window->nodesIdentifiers();
-    ASSERT_EQ(items.size(), 5u);
-    QTreeWidgetItem* lambda = window->treeView()->topLevelItem(0);
-    EXPECT_EQ(window->treeView()->topLevelItemCount(), 1);
-    ASSERT_EQ(lambda->childCount(), 2);
-    EXPECT_EQ(lambda->child(0), items[1]);
-    EXPECT_EQ(lambda->child(1), items[2]);
-    EXPECT_EQ(items[1]->childCount(), 1);
-    EXPECT_EQ(items[1]->child(0), items[3]);
-    EXPECT_EQ(items[3]->child(0), items[4]);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        EXPECT_EQ(items[i]->text(0).toStdString(), state.tree.options[i]);
-    // Items keep the default state, collapsed, also once they have children.
-    for (QTreeWidgetItem* item : items)
-        EXPECT_FALSE(item->isExpanded()) << item->text(0).toStdString();
 
-    const Node& a = *state.tree.root->children[0];
-    ASSERT_EQ(a.children.size(), 1u);
-    EXPECT_EQ(a.children[0]->children[0]->name, "A1x");
+    // Items keep the default state, collapsed, also once they have children.
+    for (QTreeWidgetItem* item : window->nodesIdentifiers())
+        EXPECT_FALSE(item->isExpanded()) << item->text(0).toStdString();
 }
 
 // The tree view shows 25 rows: "Lambda" and 24 options fit without
@@ -88,12 +77,13 @@ TEST_F(MainWindowTest, RepeatedNamesAttachUnderTheChosenEntry) {
     addThroughDialog("X", "3", "0.2", 2);
     addThroughDialog("Y", "4", "0.1", 4); // the second "X", under B
 
-    const auto& items = window->nodesIdentifiers();
-    EXPECT_EQ(items[3]->childCount(), 0);
-    ASSERT_EQ(items[4]->childCount(), 1);
-    EXPECT_EQ(items[4]->child(0), items[5]);
-    EXPECT_TRUE(state.tree.optionNodes[3]->children.empty());
-    EXPECT_EQ(state.tree.optionNodes[4]->children.size(), 1u);
+    EXPECT_EQ(viewOutline(), "Lambda #0\n"
+                             "  A #1\n"
+                             "    X #3\n"
+                             "  B #2\n"
+                             "    X #4\n"
+                             "      Y #5\n");
+    EXPECT_EQ(viewOutline(), modelOutline());
 }
 
 TEST_F(MainWindowTest, MarkupLikeNamesShowAsTyped) {

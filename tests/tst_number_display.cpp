@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "case_names.h"
 #include "solver/number_display.h"
 
 namespace {
@@ -11,8 +12,6 @@ struct DisplayCase {
     double value;
     const char* shown;
 };
-
-void PrintTo(const DisplayCase& param, std::ostream* os) { *os << param.shown; }
 
 class Display : public testing::TestWithParam<DisplayCase> {};
 class RoundedDisplay : public testing::TestWithParam<DisplayCase> {};
@@ -43,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{5e-324, "5e-324"}, DisplayCase{1e-100, "1e-100"},
                     DisplayCase{kInf, "inf"}, DisplayCase{-kInf, "-inf"},
                     DisplayCase{std::numeric_limits<double>::quiet_NaN(), "nan"},
-                    DisplayCase{-std::numeric_limits<double>::quiet_NaN(), "nan"}));
+                    DisplayCase{-std::numeric_limits<double>::quiet_NaN(), "nan"}),
+    [](const auto& info) { return caseName(info.index, info.param.shown); });
 
 TEST_P(RoundedDisplay, RoundsExactBinaryValueTiesToEven) {
     EXPECT_EQ(displayNumber(roundTo6(GetParam().value)), GetParam().shown) << GetParam().value;
@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{-4e-07, "-0.0"}, DisplayCase{-1e-300, "-0.0"},
                     DisplayCase{1e16, "1e+16"}, DisplayCase{1e300, "1e+300"},
                     DisplayCase{-1.7976931348623157e308, "-1.7976931348623157e+308"},
-                    DisplayCase{kInf, "inf"}, DisplayCase{std::numeric_limits<double>::quiet_NaN(), "nan"}));
+                    DisplayCase{kInf, "inf"}, DisplayCase{std::numeric_limits<double>::quiet_NaN(), "nan"}),
+    [](const auto& info) { return caseName(info.index, info.param.shown); });
 
 TEST(ReserveDisplay, IntegerOneShowsWithoutPoint) {
     EXPECT_EQ(displayReserve(Reserve::integerOne()), "1");

@@ -202,4 +202,5 @@ TEST_P(Optimality, StakesMeetTheFirstOrderConditions) {
     EXPECT_GT(checked, 150) << skipped << " trees skipped, " << overpaid << " in the known class";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Optimality, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, Optimality, testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });

@@ -2,21 +2,32 @@
 
 #include "model/option_tree.h"
 #include "option_rows.h"
+#include "outline.h"
+
+namespace {
+
+// The names list and the nodes list hold the same options in the same order.
+void expectListsInStep(const OptionTree& tree) {
+    ASSERT_EQ(tree.options.size(), tree.optionNodes.size());
+    for (std::size_t i = 0; i < tree.options.size(); ++i)
+        EXPECT_EQ(tree.optionNodes[i]->name, tree.options[i]) << "entry " << i;
+}
+
+} // namespace
 
 TEST(OptionTree, StartsWithLambdaAlone) {
-    Bet state;
-    EXPECT_EQ(state.tree.root->name, "Lambda");
-    EXPECT_EQ(state.tree.root->prob, 1.0);
-    EXPECT_EQ(state.tree.root->odds, 1.0);
-    EXPECT_EQ(state.tree.root->revenue, 1.0);
-    EXPECT_TRUE(state.tree.root->children.empty());
-    EXPECT_EQ(state.tree.options, std::vector<std::string>{"Lambda"});
-    EXPECT_EQ(state.tree.optionNodes, std::vector<Node*>{state.tree.root.get()});
+    OptionTree tree;
+    EXPECT_EQ(outline(*tree.root), "Lambda\n");
+    EXPECT_EQ(tree.root->prob, 1.0);
+    EXPECT_EQ(tree.root->odds, 1.0);
+    EXPECT_EQ(tree.root->revenue, 1.0);
+    EXPECT_EQ(tree.options, std::vector<std::string>{"Lambda"});
+    EXPECT_EQ(tree.optionNodes, std::vector<Node*>{tree.root.get()});
 }
 
 TEST(OptionTree, NewNodeStartsUnchosenWithRevenueProbTimesOdds) {
-    Bet state;
-    Node& a = updateTree(state.tree, 0, "A", 3, 0.5);
+    OptionTree tree;
+    const Node& a = updateTree(tree, 0, "A", 3, 0.5);
     EXPECT_EQ(a.revenue, 1.5);
     EXPECT_FALSE(a.chosen);
     EXPECT_EQ(a.amount, 0.0);
@@ -25,50 +36,47 @@ TEST(OptionTree, NewNodeStartsUnchosenWithRevenueProbTimesOdds) {
 }
 
 TEST(OptionTree, ChildGoesLastUnderItsParentOnly) {
-    Bet state;
-    addOptions(state, {{"A", 3, 0.5}, {"B", 2, 0.3}, {"A1", 4, 0.2, 1}});
-    ASSERT_EQ(state.tree.root->children.size(), 2u);
-    EXPECT_EQ(state.tree.root->children[1]->name, "B");
-    const Node& a = *state.tree.root->children[0];
-    ASSERT_EQ(a.children.size(), 1u);
-    EXPECT_EQ(a.children[0]->name, "A1");
-    EXPECT_EQ(state.tree.options, (std::vector<std::string>{"Lambda", "A", "B", "A1"}));
-    EXPECT_EQ(state.tree.optionNodes.back(), a.children[0].get());
+    OptionTree tree;
+    addOptions(tree, {{"A", 3, 0.5}, {"B", 2, 0.3}, {"A1", 4, 0.2, 1}, {"A1x", 5, 0.1, 3}, {"A2", 4, 0.1, 1}});
+    EXPECT_EQ(outline(*tree.root), "Lambda\n"
+                                   "  A\n"
+                                   "    A1\n"
+                                   "      A1x\n"
+                                   "    A2\n"
+                                   "  B\n");
+    EXPECT_EQ(tree.options, (std::vector<std::string>{"Lambda", "A", "B", "A1", "A1x", "A2"}));
+    expectListsInStep(tree);
 }
 
 TEST(OptionTree, NamesAreKeptExactlyAsTyped) {
-    Bet state;
-    addOptions(state, {{"   ", 2, 0.5}, {" Ab ", 2, 0.5}});
-    EXPECT_EQ(state.tree.root->children[0]->name, "   ");
-    EXPECT_EQ(state.tree.options[2], " Ab ");
+    OptionTree tree;
+    addOptions(tree, {{"   ", 2, 0.5}, {" Ab ", 2, 0.5}});
+    EXPECT_EQ(outline(*tree.root), "Lambda\n"
+                                   "     \n"
+                                   "   Ab \n");
+    expectListsInStep(tree);
 }
 
 // Repeated names: the parent is the entry picked by position, never every node
-// of that name.
+// of that name; a user option named "Lambda" can have children.
 TEST(OptionTree, RepeatedNamesAttachUnderThePickedEntryOnly) {
-    Bet state;
-    addOptions(state, {{"A", 2, 0.5}, {"B", 2, 0.5}, {"X", 2, 0.2, 1}, {"X", 2, 0.2, 2}});
-    // Position 4 is the second "X", under B.
-    Node& child = updateTree(state.tree, 4, "Y", 3, 0.1);
-
-    const Node& a = *state.tree.root->children[0];
-    const Node& b = *state.tree.root->children[1];
-    ASSERT_EQ(a.children.size(), 1u);
-    EXPECT_TRUE(a.children[0]->children.empty());
-    ASSERT_EQ(b.children[0]->children.size(), 1u);
-    EXPECT_EQ(b.children[0]->children[0].get(), &child);
-}
-
-TEST(OptionTree, UserOptionNamedLambdaCanHaveChildren) {
-    Bet state;
-    addOptions(state, {{"Lambda", 2, 0.5}, {"L1", 3, 0.2, 1}});
-    ASSERT_EQ(state.tree.root->children.size(), 1u);
-    EXPECT_EQ(state.tree.root->children[0]->children.size(), 1u);
+    OptionTree tree;
+    addOptions(tree, {{"X", 2, 0.5}, {"B", 2, 0.5}, {"X", 2, 0.2, 2}, {"Y", 3, 0.1, 3}, {"Lambda", 2, 0.1},
+                      {"L1", 3, 0.05, 5}});
+    EXPECT_EQ(outline(*tree.root), "Lambda\n"
+                                   "  X\n"
+                                   "  B\n"
+                                   "    X\n"
+                                   "      Y\n"
+                                   "  Lambda\n"
+                                   "    L1\n");
+    expectListsInStep(tree);
 }
 
 TEST(OptionTree, UnknownParentPositionIsRefusedAndChangesNothing) {
-    Bet state;
-    EXPECT_THROW(updateTree(state.tree, 1, "A", 2, 0.5), std::out_of_range);
-    EXPECT_EQ(state.tree.options.size(), 1u);
-    EXPECT_TRUE(state.tree.root->children.empty());
+    OptionTree tree;
+    EXPECT_THROW(updateTree(tree, 1, "A", 2, 0.5), std::out_of_range);
+    EXPECT_EQ(outline(*tree.root), "Lambda\n");
+    EXPECT_EQ(tree.options.size(), 1u);
+    expectListsInStep(tree);
 }

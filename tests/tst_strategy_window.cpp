@@ -1,3 +1,4 @@
+#include "report_cases.h"
 #include "widget_fixture.h"
 
 #include <QScrollBar>
@@ -16,15 +17,16 @@ struct TypedOption {
     int parent;
 };
 
-struct FlowCase {
+// One row per outcome of a press: the report in a new window, or a
+// diagnostic and no window.
+struct SolveCase {
     const char* label;
     std::vector<TypedOption> options;
-    const char* report;
+    std::string report; // empty: no window opens
+    std::string diagnostic;
 };
 
-void PrintTo(const FlowCase& param, std::ostream* os) { *os << param.label; }
-
-class TypedFlow : public ProgramFixture, public testing::WithParamInterface<FlowCase> {};
+class SolveOutcome : public ProgramFixture, public testing::WithParamInterface<SolveCase> {};
 
 // Decimal commas in every locale the program could inherit.
 struct CommaPunct : std::numpunct<char> {
@@ -33,34 +35,32 @@ struct CommaPunct : std::numpunct<char> {
 
 } // namespace
 
-TEST_P(TypedFlow, ShowsTheExactReport) {
-    for (const auto& option : GetParam().options)
+TEST_P(SolveOutcome, ShowsWhatTheActionYields) {
+    const SolveCase& param = GetParam();
+    for (const auto& option : param.options)
         addThroughDialog(QString::fromUtf8(option.name), option.odds, option.prob, option.parent);
     StrategyWindow* strategy = pressSolve();
-    ASSERT_NE(strategy, nullptr);
-    EXPECT_EQ(reportOf(strategy).toStdString(), GetParam().report);
+    if (param.report.empty()) {
+        EXPECT_EQ(strategy, nullptr);
+        EXPECT_TRUE(window->findChildren<StrategyWindow*>().isEmpty());
+    } else {
+        ASSERT_NE(strategy, nullptr);
+        EXPECT_EQ(reportOf(strategy).toStdString(), param.report);
+    }
+    EXPECT_EQ(diagnostics.str(), param.diagnostic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Trees, TypedFlow,
+    Presses, SolveOutcome,
     testing::Values(
-        FlowCase{"NoOptions", {}, "Nevsadit částku: 1"},
-        FlowCase{"ThreeSiblings", {{"A", "3", "0.5", 0}, {"B", "2", "0.3", 0}, {"C", "4", "0.2", 0}},
-                 "Vsadit na možnost A s kurzem 3.0 částku: 0.26\n"
-                 "Vsadit na možnost C s kurzem 4.0 částku: 0.02\n"
-                 "Nevsadit částku: 0.72"},
-        FlowCase{"HomeDrawAway",
-                 {{"Home", "2.2", "0.5", 0}, {"H2", "4", "0.25", 1}, {"Draw", "3.5", "0.25", 0},
-                  {"Away", " 4 ", ".25", 0}},
-                 "Vsadit na možnost Home s kurzem 2.2 částku: 0.555556\n"
-                 "Vsadit na možnost H2 s kurzem 4.0 částku: -0.055556\n"
-                 "Vsadit na možnost Draw s kurzem 3.5 částku: 0.25\n"
-                 "Vsadit na možnost Away s kurzem 4.0 částku: 0.25\n"
-                 "Nevsadit částku: 0.0"},
-        FlowCase{"ScientificStake", {{"A", "3", "0.5", 0}, {"B", "5.77", "0.13", 0}},
-                 "Vsadit na možnost A s kurzem 3.0 částku: 0.250012\n"
-                 "Vsadit na možnost B s kurzem 5.77 částku: 2.3e-05\n"
-                 "Nevsadit částku: 0.749965"}),
+        SolveCase{"Report",
+                  {{"A", "3", "0.5", 0}, {"B", "2", "0.3", 0}, {"C", "4", "0.2", 0}},
+                  reportCase("ThreeSiblings").text,
+                  ""},
+        SolveCase{"SearchStops",
+                  {{"A", "3", "0.5", 0}, {"A1", "3", "0.4", 1}},
+                  "",
+                  "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StrategyWindowTest, IsAChildWindowWithAnEditableReport) {
@@ -98,18 +98,9 @@ TEST_F(StrategyWindowTest, EachPressOpensItsOwnWindow) {
     addThroughDialog("A1", "4", "0.5", 1);
     StrategyWindow* second = pressSolve();
     ASSERT_TRUE(first && second && first != second);
-    EXPECT_EQ(reportOf(first), QStringLiteral("Vsadit na možnost A s kurzem 3.0 částku: 0.25\nNevsadit částku: 0.75"));
-    EXPECT_EQ(reportOf(second),
-              QStringLiteral("Vsadit na možnost A1 s kurzem 4.0 částku: 0.333333\nNevsadit částku: 0.666667"));
+    EXPECT_EQ(reportOf(first).toStdString(), reportCase("OneOption").text);
+    EXPECT_EQ(reportOf(second).toStdString(), reportCase("SubOptionTakesOver").text);
     EXPECT_TRUE(first->isVisible());
-}
-
-TEST_F(StrategyWindowTest, FailedSearchOpensNoWindow) {
-    addThroughDialog("A", "3", "0.5");
-    addThroughDialog("A1", "3", "0.4", 1);
-    EXPECT_EQ(pressSolve(), nullptr);
-    EXPECT_EQ(diagnostics.str(), "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“\n");
-    EXPECT_TRUE(window->findChildren<StrategyWindow*>().isEmpty());
 }
 
 TEST_F(StrategyWindowTest, ClosedWindowsAreFreed) {
@@ -138,7 +129,5 @@ TEST_F(StrategyWindowTest, SameReportWhateverTheLocale) {
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(previousQLocale);
     std::locale::global(previousLocale);
-    EXPECT_EQ(report.toStdString(), "Vsadit na možnost A s kurzem 3.0 částku: 0.250012\n"
-                                    "Vsadit na možnost B s kurzem 5.77 částku: 2.3e-05\n"
-                                    "Nevsadit částku: 0.749965");
+    EXPECT_EQ(report.toStdString(), reportCase("ScientificStake").text);
 }

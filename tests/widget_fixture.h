@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "option_rows.h"
+#include "outline.h"
 #include "ui/main_window.h"
 #include "ui/option_dialog.h"
 #include "ui/strategy_window.h"
@@ -87,6 +90,31 @@ protected:
     static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     static QString reportOf(StrategyWindow* strategy) { return strategy->textArea()->toPlainText(); }
+
+    // The tree view as indented text, each item with its position in
+    // `nodesIdentifiers` ("A #1").
+    std::string viewOutline() const {
+        std::string text;
+        std::function<void(QTreeWidgetItem*, int)> append = [&](QTreeWidgetItem* item, int depth) {
+            const auto& items = window->nodesIdentifiers();
+            const auto position = std::find(items.begin(), items.end(), item) - items.begin();
+            text += std::string(static_cast<std::size_t>(2 * depth), ' ') + item->text(0).toStdString() + " #"
+                    + std::to_string(position) + '\n';
+            for (int i = 0; i < item->childCount(); ++i)
+                append(item->child(i), depth + 1);
+        };
+        for (int i = 0; i < window->treeView()->topLevelItemCount(); ++i)
+            append(window->treeView()->topLevelItem(i), 0);
+        return text;
+    }
+
+    // The option tree likewise, each node with its position in `optionNodes`.
+    std::string modelOutline() const {
+        const auto& nodes = state.tree.optionNodes;
+        return outline(*state.tree.root, [&nodes](const Node& node) {
+            return " #" + std::to_string(std::find(nodes.begin(), nodes.end(), &node) - nodes.begin());
+        });
+    }
 
     Bet state;
     std::ostringstream diagnostics; // what the windows write to the standard error stream

@@ -63,11 +63,30 @@ void searchAndReport(benchmark::State& bench) {
 } // namespace
 
 // Sizes up to where one search still finishes within seconds.
-BENCHMARK(searchAndReport<buildFlat>)->Name("flat")->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)
-    ->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(searchAndReport<buildBushy>)->Name("bushy")->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)
-    ->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(searchAndReport<buildChain>)->Name("chain")->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)
-    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(searchAndReport<buildFlat>)
+    ->Name("flat")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(searchAndReport<buildBushy>)
+    ->Name("bushy")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(searchAndReport<buildChain>)
+    ->Name("chain")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 BENCHMARK_MAIN();

@@ -1,7 +1,10 @@
 #include "model/node.h"
 
 Node::Node(std::string name, double prob, double odds)
-    : name(std::move(name)), prob(prob), odds(odds), revenue(prob * odds) {}
+    : name(std::move(name)),
+      prob(prob),
+      odds(odds),
+      revenue(prob * odds) {}
 
 // Tear the subtree down with an explicit stack: a long chain of options would
 // otherwise nest one destructor call per level.

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-OptionTree::OptionTree() : root(std::make_unique<Node>("Lambda", 1.0, 1.0)) {
+OptionTree::OptionTree()
+    : root(std::make_unique<Node>("Lambda", 1.0, 1.0)) {
     options.push_back(root->name);
     optionNodes.push_back(root.get());
 }

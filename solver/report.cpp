@@ -12,9 +12,9 @@ namespace {
 void getAmount(SearchState& state, Node& node, double sum, std::string& text) {
     if (node.chosen) {
         const FrontierSums frontier = sumFrontier(state, node);
-        node.amount = divideOrThrow(node.prob - frontier.prob, 1 - frontier.oddsQuotient,
-                                    "sázka na možnost „" + node.name + "“")
-                      - (sum / node.odds);
+        node.amount =
+            divideOrThrow(node.prob - frontier.prob, 1 - frontier.oddsQuotient, "sázka na možnost „" + node.name + "“")
+            - (sum / node.odds);
         // The name is plain data appended as it stands, never a format.
         text += "Vsadit na možnost ";
         text += node.name;

@@ -22,8 +22,7 @@ void resetTree(Node& node) {
 // Sets the reserve from the frontier of the root.
 void recomputeC(OptionTree& tree, SearchState& state) {
     const FrontierSums frontier = sumFrontier(state, *tree.root);
-    state.c = Reserve::fromDouble(
-        divideOrThrow(tree.root->prob - frontier.prob, 1 - frontier.oddsQuotient, "rezerva"));
+    state.c = Reserve::fromDouble(divideOrThrow(tree.root->prob - frontier.prob, 1 - frontier.oddsQuotient, "rezerva"));
 }
 
 // ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier.

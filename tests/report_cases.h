@@ -16,67 +16,78 @@ struct ReportCase {
 };
 
 inline const std::vector<ReportCase> kReportCases{
-        {"NoOptions", {}, "Nevsadit částku: 1"},
-        {"OneOption", {{"A", 3, 0.5}},
-                   "Vsadit na možnost A s kurzem 3.0 částku: 0.25\n"
-                   "Nevsadit částku: 0.75"},
-        {"ThreeSiblings", {{"A", 3, 0.5}, {"B", 2, 0.3}, {"C", 4, 0.2}},
-                   "Vsadit na možnost A s kurzem 3.0 částku: 0.26\n"
-                   "Vsadit na možnost C s kurzem 4.0 částku: 0.02\n"
-                   "Nevsadit částku: 0.72"},
-        {"NestedChosenBelowChosen", {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}},
-                   "Vsadit na možnost A s kurzem 2.0 částku: 0.5\n"
-                   "Vsadit na možnost A1 s kurzem 5.0 částku: 0.1\n"
-                   "Vsadit na možnost B s kurzem 2.2 částku: 0.4\n"
-                   "Nevsadit částku: 0.0"},
-        {"LinesInTreeOrderNotChoiceOrder",
-                   {{"Home", 2.2, 0.5}, {"H2", 4, 0.25, 1}, {"Draw", 3.5, 0.25}, {"Away", 4, 0.25}},
-                   "Vsadit na možnost Home s kurzem 2.2 částku: 0.555556\n"
-                   "Vsadit na možnost H2 s kurzem 4.0 částku: -0.055556\n"
-                   "Vsadit na možnost Draw s kurzem 3.5 částku: 0.25\n"
-                   "Vsadit na možnost Away s kurzem 4.0 částku: 0.25\n"
-                   "Nevsadit částku: 0.0"},
-        {"NegativeZeroStake", {{"A", 2.5, 0.4}, {"A1", 4, 0.25, 1}, {"B", 3, 0.4}},
-                   "Vsadit na možnost A s kurzem 2.5 částku: 0.1\n"
-                   "Vsadit na možnost A1 s kurzem 4.0 částku: -0.0\n"
-                   "Vsadit na možnost B s kurzem 3.0 částku: 0.15\n"
-                   "Nevsadit částku: 0.75"},
-        {"ScientificStake", {{"A", 3, 0.5}, {"B", 5.77, 0.13}},
-                   "Vsadit na možnost A s kurzem 3.0 částku: 0.250012\n"
-                   "Vsadit na možnost B s kurzem 5.77 částku: 2.3e-05\n"
-                   "Nevsadit částku: 0.749965"},
-        {"TinyStake", {{"X", 2, 0.500025}},
-                   "Vsadit na možnost X s kurzem 2.0 částku: 5e-05\n"
-                   "Nevsadit částku: 0.99995"},
-        {"StakeRoundsToZero", {{"X", 2, 0.5000001}},
-                   "Vsadit na možnost X s kurzem 2.0 částku: 0.0\n"
-                   "Nevsadit částku: 1.0"},
-        // Revenue 1.000000008 does not beat the reserve 1 by more than 1e-08;
-        // 1.00000006 does.
-        {"RevenueInsideTheTolerance", {{"X", 2, 0.500000004}}, "Nevsadit částku: 1"},
-        {"RevenueJustOutsideTheTolerance", {{"X", 2, 0.50000003}},
-                   "Vsadit na možnost X s kurzem 2.0 částku: 0.0\n"
-                   "Nevsadit částku: 1.0"},
-        // After A, B and C the reserve is 6e-09: D (revenue 0.5) still beats it,
-        // but a reserve of at most 1e-08 ends the search.
-        {"ReserveBelowTheTolerance", {{"A", 3, 0.5}, {"B", 3, 0.3}, {"C", 4, 0.2 - 5e-10}, {"D", 10, 0.05, 1}},
-                   "Vsadit na možnost A s kurzem 3.0 částku: 0.5\n"
-                   "Vsadit na možnost B s kurzem 3.0 částku: 0.3\n"
-                   "Vsadit na možnost C s kurzem 4.0 částku: 0.2\n"
-                   "Nevsadit částku: 0.0"},
-        {"OddsShownInFull", {{"A", 2.1234567, 0.5}},
-                   "Vsadit na možnost A s kurzem 2.1234567 částku: 0.054945\n"
-                   "Nevsadit částku: 0.945055"},
-        // The same tree as OneOption with A1 added: A1 is chosen, A is not.
-        {"SubOptionTakesOver", {{"A", 3, 0.5}, {"A1", 4, 0.5, 1}},
-                   "Vsadit na možnost A1 s kurzem 4.0 částku: 0.333333\n"
-                   "Nevsadit částku: 0.666667"},
-        {"OddsOfOne", {{"X", 1, 0.5}}, "Nevsadit částku: 1"},
-        {"NothingBeatsTheReserve", {{"A", 2, 0.5}, {"A1", 4, 0.25, 1}, {"A2", 4, 0.25, 1}},
-                   "Nevsadit částku: 1"},
-        {"NamesArePlainData", {{"{0} %s {1}", 3, 0.5}},
-                   "Vsadit na možnost {0} %s {1} s kurzem 3.0 částku: 0.25\n"
-                   "Nevsadit částku: 0.75"}};
+    {"NoOptions", {}, "Nevsadit částku: 1"},
+    {"OneOption",
+     {{"A", 3, 0.5}},
+     "Vsadit na možnost A s kurzem 3.0 částku: 0.25\n"
+     "Nevsadit částku: 0.75"},
+    {"ThreeSiblings",
+     {{"A", 3, 0.5}, {"B", 2, 0.3}, {"C", 4, 0.2}},
+     "Vsadit na možnost A s kurzem 3.0 částku: 0.26\n"
+     "Vsadit na možnost C s kurzem 4.0 částku: 0.02\n"
+     "Nevsadit částku: 0.72"},
+    {"NestedChosenBelowChosen",
+     {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}},
+     "Vsadit na možnost A s kurzem 2.0 částku: 0.5\n"
+     "Vsadit na možnost A1 s kurzem 5.0 částku: 0.1\n"
+     "Vsadit na možnost B s kurzem 2.2 částku: 0.4\n"
+     "Nevsadit částku: 0.0"},
+    {"LinesInTreeOrderNotChoiceOrder",
+     {{"Home", 2.2, 0.5}, {"H2", 4, 0.25, 1}, {"Draw", 3.5, 0.25}, {"Away", 4, 0.25}},
+     "Vsadit na možnost Home s kurzem 2.2 částku: 0.555556\n"
+     "Vsadit na možnost H2 s kurzem 4.0 částku: -0.055556\n"
+     "Vsadit na možnost Draw s kurzem 3.5 částku: 0.25\n"
+     "Vsadit na možnost Away s kurzem 4.0 částku: 0.25\n"
+     "Nevsadit částku: 0.0"},
+    {"NegativeZeroStake",
+     {{"A", 2.5, 0.4}, {"A1", 4, 0.25, 1}, {"B", 3, 0.4}},
+     "Vsadit na možnost A s kurzem 2.5 částku: 0.1\n"
+     "Vsadit na možnost A1 s kurzem 4.0 částku: -0.0\n"
+     "Vsadit na možnost B s kurzem 3.0 částku: 0.15\n"
+     "Nevsadit částku: 0.75"},
+    {"ScientificStake",
+     {{"A", 3, 0.5}, {"B", 5.77, 0.13}},
+     "Vsadit na možnost A s kurzem 3.0 částku: 0.250012\n"
+     "Vsadit na možnost B s kurzem 5.77 částku: 2.3e-05\n"
+     "Nevsadit částku: 0.749965"},
+    {"TinyStake",
+     {{"X", 2, 0.500025}},
+     "Vsadit na možnost X s kurzem 2.0 částku: 5e-05\n"
+     "Nevsadit částku: 0.99995"},
+    {"StakeRoundsToZero",
+     {{"X", 2, 0.5000001}},
+     "Vsadit na možnost X s kurzem 2.0 částku: 0.0\n"
+     "Nevsadit částku: 1.0"},
+    // Revenue 1.000000008 does not beat the reserve 1 by more than 1e-08;
+    // 1.00000006 does.
+    {"RevenueInsideTheTolerance", {{"X", 2, 0.500000004}}, "Nevsadit částku: 1"},
+    {"RevenueJustOutsideTheTolerance",
+     {{"X", 2, 0.50000003}},
+     "Vsadit na možnost X s kurzem 2.0 částku: 0.0\n"
+     "Nevsadit částku: 1.0"},
+    // After A, B and C the reserve is 6e-09: D (revenue 0.5) still beats it,
+    // but a reserve of at most 1e-08 ends the search.
+    {"ReserveBelowTheTolerance",
+     {{"A", 3, 0.5}, {"B", 3, 0.3}, {"C", 4, 0.2 - 5e-10}, {"D", 10, 0.05, 1}},
+     "Vsadit na možnost A s kurzem 3.0 částku: 0.5\n"
+     "Vsadit na možnost B s kurzem 3.0 částku: 0.3\n"
+     "Vsadit na možnost C s kurzem 4.0 částku: 0.2\n"
+     "Nevsadit částku: 0.0"},
+    {"OddsShownInFull",
+     {{"A", 2.1234567, 0.5}},
+     "Vsadit na možnost A s kurzem 2.1234567 částku: 0.054945\n"
+     "Nevsadit částku: 0.945055"},
+    // The same tree as OneOption with A1 added: A1 is chosen, A is not.
+    {"SubOptionTakesOver",
+     {{"A", 3, 0.5}, {"A1", 4, 0.5, 1}},
+     "Vsadit na možnost A1 s kurzem 4.0 částku: 0.333333\n"
+     "Nevsadit částku: 0.666667"},
+    {"OddsOfOne", {{"X", 1, 0.5}}, "Nevsadit částku: 1"},
+    {"NothingBeatsTheReserve", {{"A", 2, 0.5}, {"A1", 4, 0.25, 1}, {"A2", 4, 0.25, 1}}, "Nevsadit částku: 1"},
+    {"NamesArePlainData",
+     {{"{0} %s {1}", 3, 0.5}},
+     "Vsadit na možnost {0} %s {1} s kurzem 3.0 částku: 0.25\n"
+     "Nevsadit částku: 0.75"}};
 
 inline const ReportCase& reportCase(std::string_view label) {
     for (const auto& reportCase : kReportCases)

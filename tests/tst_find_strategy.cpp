@@ -33,11 +33,17 @@ TEST_P(FindStrategy, YieldsWindowReportAndDiagnostic) {
 // the search); the report's own test shows its partial text.
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FindStrategy,
-    testing::Values(
-        OutcomeCase{"Report", reportCase("ThreeSiblings").rows, true, reportCase("ThreeSiblings").text, ""},
-        OutcomeCase{"EmptyTree", {}, true, "Nevsadit částku: 1", ""},
-        OutcomeCase{"SearchStopsOnARevenue", {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}}, false, "",
-                    "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“"},
-        OutcomeCase{"SearchStopsOnTheReserve", {{"A", 2, 0.6}, {"B", 2, 0.6}}, false, "",
-                    "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: rezerva"}),
+    testing::Values(OutcomeCase{"Report", reportCase("ThreeSiblings").rows, true, reportCase("ThreeSiblings").text, ""},
+                    OutcomeCase{"EmptyTree", {}, true, "Nevsadit částku: 1", ""},
+                    OutcomeCase{
+                        "SearchStopsOnARevenue",
+                        {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}},
+                        false,
+                        "",
+                        "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“"},
+                    OutcomeCase{"SearchStopsOnTheReserve",
+                                {{"A", 2, 0.6}, {"B", 2, 0.6}},
+                                false,
+                                "",
+                                "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: rezerva"}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -87,8 +87,13 @@ TEST_F(MainWindowTest, RepeatedNamesAttachUnderTheChosenEntry) {
 }
 
 TEST_F(MainWindowTest, MarkupLikeNamesShowAsTyped) {
-    const QString names[] = {"<b>x</b>", "&amp;", "{0}", "   ", QString(300, QChar('W')),
-                             QStringLiteral("שלום עולם"), QStringLiteral("😀 výhra")};
+    const QString names[] = {"<b>x</b>",
+                             "&amp;",
+                             "{0}",
+                             "   ",
+                             QString(300, QChar('W')),
+                             QStringLiteral("שלום עולם"),
+                             QStringLiteral("😀 výhra")};
     for (const QString& name : names)
         addThroughDialog(name, "20", "0.1");
 

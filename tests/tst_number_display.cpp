@@ -28,19 +28,15 @@ INSTANTIATE_TEST_SUITE_P(
     Values, Display,
     testing::Values(DisplayCase{2.0, "2.0"}, DisplayCase{0.26, "0.26"}, DisplayCase{123.0, "123.0"},
                     DisplayCase{5.77, "5.77"}, DisplayCase{0.1 + 0.2, "0.30000000000000004"},
-                    DisplayCase{0.7499999999999999, "0.7499999999999999"},
-                    DisplayCase{0.0001, "0.0001"}, DisplayCase{0.00012345, "0.00012345"},
-                    DisplayCase{1e-05, "1e-05"}, DisplayCase{5e-05, "5e-05"},
+                    DisplayCase{0.7499999999999999, "0.7499999999999999"}, DisplayCase{0.0001, "0.0001"},
+                    DisplayCase{0.00012345, "0.00012345"}, DisplayCase{1e-05, "1e-05"}, DisplayCase{5e-05, "5e-05"},
                     DisplayCase{1.5e-07, "1.5e-07"}, DisplayCase{2.3e-05, "2.3e-05"},
-                    DisplayCase{1e15, "1000000000000000.0"},
-                    DisplayCase{9999999999999998.0, "9999999999999998.0"},
-                    DisplayCase{1e16, "1e+16"}, DisplayCase{1.25e16, "1.25e+16"},
-                    DisplayCase{123456.789, "123456.789"}, DisplayCase{0.0, "0.0"},
-                    DisplayCase{-0.0, "-0.0"}, DisplayCase{-2.5, "-2.5"},
-                    DisplayCase{-0.055556, "-0.055556"}, DisplayCase{-1e-05, "-1e-05"},
-                    DisplayCase{1e300, "1e+300"}, DisplayCase{1.7976931348623157e308, "1.7976931348623157e+308"},
-                    DisplayCase{5e-324, "5e-324"}, DisplayCase{1e-100, "1e-100"},
-                    DisplayCase{kInf, "inf"}, DisplayCase{-kInf, "-inf"},
+                    DisplayCase{1e15, "1000000000000000.0"}, DisplayCase{9999999999999998.0, "9999999999999998.0"},
+                    DisplayCase{1e16, "1e+16"}, DisplayCase{1.25e16, "1.25e+16"}, DisplayCase{123456.789, "123456.789"},
+                    DisplayCase{0.0, "0.0"}, DisplayCase{-0.0, "-0.0"}, DisplayCase{-2.5, "-2.5"},
+                    DisplayCase{-0.055556, "-0.055556"}, DisplayCase{-1e-05, "-1e-05"}, DisplayCase{1e300, "1e+300"},
+                    DisplayCase{1.7976931348623157e308, "1.7976931348623157e+308"}, DisplayCase{5e-324, "5e-324"},
+                    DisplayCase{1e-100, "1e-100"}, DisplayCase{kInf, "inf"}, DisplayCase{-kInf, "-inf"},
                     DisplayCase{std::numeric_limits<double>::quiet_NaN(), "nan"},
                     DisplayCase{-std::numeric_limits<double>::quiet_NaN(), "nan"}),
     [](const auto& info) { return caseName(info.index, info.param.shown); });
@@ -51,20 +47,18 @@ TEST_P(RoundedDisplay, RoundsExactBinaryValueTiesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundedDisplay,
-    testing::Values(DisplayCase{0.1234565, "0.123456"},   // stored just below the tie
-                    DisplayCase{0.2500005, "0.250001"},   // stored just above the tie
-                    DisplayCase{0.0078125, "0.007812"},   // 1/128, an exact tie: to even
-                    DisplayCase{0.0234375, "0.023438"},   // 3/128, an exact tie: to even
+    testing::Values(DisplayCase{0.1234565, "0.123456"}, // stored just below the tie
+                    DisplayCase{0.2500005, "0.250001"}, // stored just above the tie
+                    DisplayCase{0.0078125, "0.007812"}, // 1/128, an exact tie: to even
+                    DisplayCase{0.0234375, "0.023438"}, // 3/128, an exact tie: to even
                     DisplayCase{-0.0078125, "-0.007812"}, DisplayCase{0.5555555555555556, "0.555556"},
-                    DisplayCase{-0.05555555555555558, "-0.055556"},
-                    DisplayCase{0.7499999999999999, "0.75"}, DisplayCase{0.9999995, "1.0"},         // stored just above the tie
-                     DisplayCase{0.99999949, "0.999999"},
-                    DisplayCase{2.3e-05, "2.3e-05"},
-                    DisplayCase{5e-05, "5e-05"}, DisplayCase{4e-07, "0.0"},
-                    DisplayCase{-4e-07, "-0.0"}, DisplayCase{-1e-300, "-0.0"},
+                    DisplayCase{-0.05555555555555558, "-0.055556"}, DisplayCase{0.7499999999999999, "0.75"},
+                    DisplayCase{0.9999995, "1.0"}, // stored just above the tie
+                    DisplayCase{0.99999949, "0.999999"}, DisplayCase{2.3e-05, "2.3e-05"}, DisplayCase{5e-05, "5e-05"},
+                    DisplayCase{4e-07, "0.0"}, DisplayCase{-4e-07, "-0.0"}, DisplayCase{-1e-300, "-0.0"},
                     DisplayCase{1e16, "1e+16"}, DisplayCase{1e300, "1e+300"},
-                    DisplayCase{-1.7976931348623157e308, "-1.7976931348623157e+308"},
-                    DisplayCase{kInf, "inf"}, DisplayCase{std::numeric_limits<double>::quiet_NaN(), "nan"}),
+                    DisplayCase{-1.7976931348623157e308, "-1.7976931348623157e+308"}, DisplayCase{kInf, "inf"},
+                    DisplayCase{std::numeric_limits<double>::quiet_NaN(), "nan"}),
     [](const auto& info) { return caseName(info.index, info.param.shown); });
 
 TEST(ReserveDisplay, IntegerOneShowsWithoutPoint) {

@@ -25,9 +25,7 @@ TEST_P(AcceptedNumber, ParsesToTheNearestDouble) {
 INSTANTIATE_TEST_SUITE_P(Texts, AcceptedNumber, testing::ValuesIn(numbertexts::kNumbers),
                          [](const auto& info) { return caseName(info.index, info.param.text); });
 
-TEST_P(NotANumberText, IsRefused) {
-    EXPECT_FALSE(parseNumber(GetParam()).has_value()) << GetParam();
-}
+TEST_P(NotANumberText, IsRefused) { EXPECT_FALSE(parseNumber(GetParam()).has_value()) << GetParam(); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NotANumberText, testing::ValuesIn(numbertexts::kNotNumbers),
                          [](const auto& info) { return caseName(info.index, info.param); });

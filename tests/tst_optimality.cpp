@@ -140,8 +140,8 @@ Conditions checkOptimality(const Bet& state) {
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const double derivative = nodes[i]->odds * marginal[i];
         stakes += nodes[i]->chosen ? nodes[i]->amount : 0.0;
-        const bool holds = nodes[i]->chosen ? std::abs(derivative - 1) <= kConditionTolerance
-                                            : derivative <= 1 + kConditionTolerance;
+        const bool holds =
+            nodes[i]->chosen ? std::abs(derivative - 1) <= kConditionTolerance : derivative <= 1 + kConditionTolerance;
         if (!holds)
             result.violations.push_back(nodes[i]->name + (nodes[i]->chosen ? " (chosen)" : "") + ": "
                                         + std::to_string(derivative));
@@ -149,8 +149,8 @@ Conditions checkOptimality(const Bet& state) {
     // A reserve the search treats as spent (at most 1e-08) sits on the boundary:
     // there the condition is weighted by the reserve, since Σ π_k / W_k divides
     // by it in the root's own outcome.
-    const bool reserveHolds = reserve > 1e-8 ? std::abs(total - 1) <= kConditionTolerance
-                                             : reserve * (total - 1) <= kConditionTolerance;
+    const bool reserveHolds =
+        reserve > 1e-8 ? std::abs(total - 1) <= kConditionTolerance : reserve * (total - 1) <= kConditionTolerance;
     if (!reserveHolds)
         result.violations.push_back("reserve " + std::to_string(reserve) + ": " + std::to_string(total));
     if (std::abs(stakes - 1) > 1e-12)
@@ -193,8 +193,8 @@ TEST_P(Optimality, StakesMeetTheFirstOrderConditions) {
             continue;
         }
         ++checked;
-        ASSERT_TRUE(conditions.violations.empty())
-            << testing::PrintToString(conditions.violations) << "\n" << describe(rows);
+        ASSERT_TRUE(conditions.violations.empty()) << testing::PrintToString(conditions.violations) << "\n"
+                                                   << describe(rows);
     }
     RecordProperty("checked", checked);
     RecordProperty("skipped", skipped);

@@ -17,8 +17,8 @@ TEST_F(OptionDialogTest, IsANonModalChildWindowOfTheRightShape) {
     // Nine widgets, top to bottom, each centred and wholly inside the window.
     const auto labels = dialog->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 4);
-    const QWidget* stack[] = {labels[0], dialog->nameEntry(), labels[1], dialog->oddsEntry(),
-                              labels[2], dialog->probEntry(), labels[3], dialog->parentChoice(),
+    const QWidget* stack[] = {labels[0],         dialog->nameEntry(), labels[1], dialog->oddsEntry(),
+                              labels[2],         dialog->probEntry(), labels[3], dialog->parentChoice(),
                               dialog->okButton()};
     const QString labelTexts[] = {"Zadejte označení možnosti: ", "Zadejte kurz možnosti: ",
                                   "Zadejte pravděpodobnost možnosti: ", "Vyberte otce možnosti: "};
@@ -68,8 +68,7 @@ TEST_F(OptionDialogTest, ReturnDoesNotCommit) {
 
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
-    const QList<QWidget*> fields{dialog->nameEntry(), dialog->oddsEntry(), dialog->probEntry(),
-                                 dialog->parentChoice()};
+    const QList<QWidget*> fields{dialog->nameEntry(), dialog->oddsEntry(), dialog->probEntry(), dialog->parentChoice()};
     for (QWidget* field : fields) {
         field->setFocus();
         for (const auto& [key, modifiers] : keys) {
@@ -177,24 +176,24 @@ TEST_P(DialogChecks, AddOrStayOpen) {
     EXPECT_EQ(diagnostics.str(), param.diagnostic);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DialogChecks,
-    testing::Values(DialogCase{"OddsOfOne", "A", "1", "0.5", Outcome::Added},
-                    DialogCase{"ProbZero", "A", "2", "0", Outcome::Added},
-                    DialogCase{"ProbOne", "A", "2", "1", Outcome::Added},
-                    DialogCase{"BlanksAroundNumber", "A", " 2 ", "0.5", Outcome::Added},
-                    DialogCase{"BlanksOnlyName", "   ", "2", "0.5", Outcome::Added},
-                    DialogCase{"OddsBelowOne", "A", "0.99", "0.5", Outcome::Rejected},
-                    DialogCase{"ProbAboveOne", "A", "2", "1.01", Outcome::Rejected},
-                    DialogCase{"ProbNegative", "A", "2", "-0.1", Outcome::Rejected},
-                    DialogCase{"EmptyName", "", "2", "0.5", Outcome::Rejected},
-                    DialogCase{"EmptyOdds", "A", "", "0.5", Outcome::Rejected},
-                    DialogCase{"DecimalComma", "A", "1,5", "0.5", Outcome::NotANumber,
-                               "Nová možnost nebyla přidána: kurz „1,5“ není číslo.\n"},
-                    DialogCase{"Hexadecimal", "A", "0x10", "0.5", Outcome::NotANumber,
-                               "Nová možnost nebyla přidána: kurz „0x10“ není číslo.\n"},
-                    DialogCase{"EmptyOddsProbNotANumber", "A", "", "x", Outcome::NotANumber,
-                               "Nová možnost nebyla přidána: pravděpodobnost „x“ není číslo.\n"},
-                    DialogCase{"ProbWithComma", "A", "2", "0,5", Outcome::NotANumber,
-                               "Nová možnost nebyla přidána: pravděpodobnost „0,5“ není číslo.\n"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Texts, DialogChecks,
+                         testing::Values(DialogCase{"OddsOfOne", "A", "1", "0.5", Outcome::Added},
+                                         DialogCase{"ProbZero", "A", "2", "0", Outcome::Added},
+                                         DialogCase{"ProbOne", "A", "2", "1", Outcome::Added},
+                                         DialogCase{"BlanksAroundNumber", "A", " 2 ", "0.5", Outcome::Added},
+                                         DialogCase{"BlanksOnlyName", "   ", "2", "0.5", Outcome::Added},
+                                         DialogCase{"OddsBelowOne", "A", "0.99", "0.5", Outcome::Rejected},
+                                         DialogCase{"ProbAboveOne", "A", "2", "1.01", Outcome::Rejected},
+                                         DialogCase{"ProbNegative", "A", "2", "-0.1", Outcome::Rejected},
+                                         DialogCase{"EmptyName", "", "2", "0.5", Outcome::Rejected},
+                                         DialogCase{"EmptyOdds", "A", "", "0.5", Outcome::Rejected},
+                                         DialogCase{"DecimalComma", "A", "1,5", "0.5", Outcome::NotANumber,
+                                                    "Nová možnost nebyla přidána: kurz „1,5“ není číslo.\n"},
+                                         DialogCase{"Hexadecimal", "A", "0x10", "0.5", Outcome::NotANumber,
+                                                    "Nová možnost nebyla přidána: kurz „0x10“ není číslo.\n"},
+                                         DialogCase{"EmptyOddsProbNotANumber", "A", "", "x", Outcome::NotANumber,
+                                                    "Nová možnost nebyla přidána: pravděpodobnost „x“ není číslo.\n"},
+                                         DialogCase{
+                                             "ProbWithComma", "A", "2", "0,5", Outcome::NotANumber,
+                                             "Nová možnost nebyla přidána: pravděpodobnost „0,5“ není číslo.\n"}),
+                         [](const auto& info) { return std::string(info.param.label); });

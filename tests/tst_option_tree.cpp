@@ -61,8 +61,9 @@ TEST(OptionTree, NamesAreKeptExactlyAsTyped) {
 // of that name; a user option named "Lambda" can have children.
 TEST(OptionTree, RepeatedNamesAttachUnderThePickedEntryOnly) {
     OptionTree tree;
-    addOptions(tree, {{"X", 2, 0.5}, {"B", 2, 0.5}, {"X", 2, 0.2, 2}, {"Y", 3, 0.1, 3}, {"Lambda", 2, 0.1},
-                      {"L1", 3, 0.05, 5}});
+    addOptions(
+        tree,
+        {{"X", 2, 0.5}, {"B", 2, 0.5}, {"X", 2, 0.2, 2}, {"Y", 3, 0.1, 3}, {"Lambda", 2, 0.1}, {"L1", 3, 0.05, 5}});
     EXPECT_EQ(outline(*tree.root), "Lambda\n"
                                    "  X\n"
                                    "  B\n"

@@ -134,9 +134,11 @@ TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, SearchZeroDenominator,
-    testing::Values(
-        ZeroDenominatorCase{"ChildWithParentsOdds", {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}}, {"A", "A1"}, 0.7499999999999999},
-        ZeroDenominatorCase{"ReciprocalOddsSumToOne", {{"A", 2, 0.6}, {"B", 2, 0.6}}, {"A", "B"}, 0.8}),
+    testing::Values(ZeroDenominatorCase{"ChildWithParentsOdds",
+                                        {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}},
+                                        {"A", "A1"},
+                                        0.7499999999999999},
+                    ZeroDenominatorCase{"ReciprocalOddsSumToOne", {{"A", 2, 0.6}, {"B", 2, 0.6}}, {"A", "B"}, 0.8}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Search, FailingFirstPassKeepsTheIntegerReserve) {

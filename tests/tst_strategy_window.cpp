@@ -52,15 +52,15 @@ TEST_P(SolveOutcome, ShowsWhatTheActionYields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, SolveOutcome,
-    testing::Values(
-        SolveCase{"Report",
-                  {{"A", "3", "0.5", 0}, {"B", "2", "0.3", 0}, {"C", "4", "0.2", 0}},
-                  reportCase("ThreeSiblings").text,
-                  ""},
-        SolveCase{"SearchStops",
-                  {{"A", "3", "0.5", 0}, {"A1", "3", "0.4", 1}},
-                  "",
-                  "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“\n"}),
+    testing::Values(SolveCase{"Report",
+                              {{"A", "3", "0.5", 0}, {"B", "2", "0.3", 0}, {"C", "4", "0.2", 0}},
+                              reportCase("ThreeSiblings").text,
+                              ""},
+                    SolveCase{
+                        "SearchStops",
+                        {{"A", "3", "0.5", 0}, {"A1", "3", "0.4", 1}},
+                        "",
+                        "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StrategyWindowTest, IsAChildWindowWithAnEditableReport) {

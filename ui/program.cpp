@@ -5,9 +5,12 @@
 #include "ui/czech_translations.h"
 #include "ui/main_window.h"
 
-Program::Program(int& argc, char** argv) : application_(argc, argv) {
-    QGuiApplication::setDesktopFileName(QStringLiteral(KELLY_APP_ID)); // ties windows to the desktop entry
-    installCzechTranslations(application_); // without the catalogue Qt's menus stay English
+Program::Program(int& argc, char** argv)
+    : application_(argc, argv) {
+    // The windows belong to the installed desktop entry; Qt's own menus are
+    // Czech where its catalogue is installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELLY_APP_ID));
+    installCzechTranslations(application_);
     window_ = std::make_unique<MainWindow>(tree_, search_, std::cerr);
     window_->show();
 }

@@ -4,7 +4,8 @@
 #include <QVBoxLayout>
 
 StrategyWindow::StrategyWindow(const QString& report, QWidget* parent)
-    : QWidget(parent, Qt::Window), textArea_(new QPlainTextEdit(this)) {
+    : QWidget(parent, Qt::Window),
+      textArea_(new QPlainTextEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Log-optimální strategie"));
 

@@ -16,10 +16,10 @@ void writeSeed(const std::string& directory, const std::string& content) {
 }
 
 void writeSeeds(const std::string& directory, const std::string& text) {
-    using namespace std::string_literals;
+    const std::string nul(1, '\0'); // separates name, odds and probability
     writeSeed(directory, text);
-    writeSeed(directory, "A\0"s + text + "\0" "0.5"s);
-    writeSeed(directory, "A\0" "2\0"s + text);
+    writeSeed(directory, "A" + nul + text + nul + "0.5");
+    writeSeed(directory, "A" + nul + "2" + nul + text);
 }
 
 } // namespace

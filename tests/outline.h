@@ -14,7 +14,7 @@
 // `label` may append more to a node's line.
 inline void appendOutline(const Node& node, int depth, std::string& text,
                           const std::function<std::string(const Node&)>& label) {
-    text.append(static_cast<std::size_t>(2 * depth), ' ');
+    text.append(2 * static_cast<std::size_t>(depth), ' ');
     text += node.name + (label ? label(node) : "") + '\n';
     for (const auto& child : node.children)
         appendOutline(*child, depth + 1, text, label);

@@ -22,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <unordered_map>
 
 #include "option_rows.h"
 
@@ -96,49 +98,65 @@ bool hasOverpaidChosenOption(const Bet& state) {
     return false;
 }
 
+// The outcome of every option: its parent's position (the root's is its own),
+// its remainder π_k and the wealth W_k in it. Positions are in order of
+// addition, so a parent comes before its children.
+struct Outcomes {
+    std::vector<std::size_t> parent;
+    std::vector<double> remainder;
+    std::vector<double> wealth;
+};
+
+Outcomes outcomesOf(const Bet& state) {
+    const std::vector<Node*>& nodes = state.tree.optionNodes;
+    std::unordered_map<const Node*, std::size_t> position;
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        position[nodes[k]] = k;
+
+    Outcomes outcomes{std::vector<std::size_t>(nodes.size(), 0), std::vector<double>(nodes.size()),
+                      std::vector<double>(nodes.size(), state.search.c.value)};
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        outcomes.remainder[k] = nodes[k]->prob;
+        for (const auto& child : nodes[k]->children) {
+            outcomes.parent[position[child.get()]] = k;
+            outcomes.remainder[k] -= child->prob;
+        }
+        if (k > 0)
+            outcomes.wealth[k] = outcomes.wealth[outcomes.parent[k]];
+        if (nodes[k]->chosen)
+            outcomes.wealth[k] += nodes[k]->amount * nodes[k]->odds;
+    }
+    return outcomes;
+}
+
+// Σ π_k / W_k over each option's subtree, bottom-up; nothing when an outcome
+// of positive probability leaves no wealth.
+std::optional<std::vector<double>> marginalsOf(const Outcomes& outcomes) {
+    std::vector<double> marginal(outcomes.wealth.size(), 0.0);
+    for (std::size_t k = marginal.size(); k-- > 0;) {
+        if (outcomes.remainder[k] > 0) {
+            if (!(outcomes.wealth[k] > 0))
+                return std::nullopt;
+            marginal[k] += outcomes.remainder[k] / outcomes.wealth[k];
+        }
+        if (k > 0)
+            marginal[outcomes.parent[k]] += marginal[k];
+    }
+    return marginal;
+}
+
 // Checks the strategy left in `state` by a search and report.
 Conditions checkOptimality(const Bet& state) {
-    const std::vector<Node*>& nodes = state.tree.optionNodes;
-    std::vector<int> parentOf(nodes.size(), -1);
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        for (const auto& child : nodes[i]->children)
-            for (std::size_t j = 0; j < nodes.size(); ++j)
-                if (nodes[j] == child.get())
-                    parentOf[j] = static_cast<int>(i);
-
-    const double reserve = state.search.c.value;
-    // Positions are in order of addition, so a parent comes before its children.
-    std::vector<double> wealth(nodes.size(), reserve);
-    std::vector<double> remainder(nodes.size());
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        if (parentOf[k] >= 0)
-            wealth[k] = wealth[static_cast<std::size_t>(parentOf[k])];
-        if (nodes[k]->chosen)
-            wealth[k] += nodes[k]->amount * nodes[k]->odds;
-        remainder[k] = nodes[k]->prob;
-        for (const auto& child : nodes[k]->children)
-            remainder[k] -= child->prob;
-    }
+    const auto marginal = marginalsOf(outcomesOf(state));
+    if (!marginal)
+        return {true, {}};
 
     Conditions result;
-    // Σ π_k / W_k over each subtree, accumulated bottom-up.
-    std::vector<double> marginal(nodes.size(), 0.0);
-    for (std::size_t k = nodes.size(); k-- > 0;) {
-        if (remainder[k] > 0) {
-            if (!(wealth[k] > 0)) {
-                result.skipped = true;
-                return result;
-            }
-            marginal[k] += remainder[k] / wealth[k];
-        }
-        if (parentOf[k] >= 0)
-            marginal[static_cast<std::size_t>(parentOf[k])] += marginal[k];
-    }
-    const double total = marginal[0];
-
+    const std::vector<Node*>& nodes = state.tree.optionNodes;
+    const double reserve = state.search.c.value;
     double stakes = reserve;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
-        const double derivative = nodes[i]->odds * marginal[i];
+        const double derivative = nodes[i]->odds * (*marginal)[i];
         stakes += nodes[i]->chosen ? nodes[i]->amount : 0.0;
         const bool holds =
             nodes[i]->chosen ? std::abs(derivative - 1) <= kConditionTolerance : derivative <= 1 + kConditionTolerance;
@@ -149,6 +167,7 @@ Conditions checkOptimality(const Bet& state) {
     // A reserve the search treats as spent (at most 1e-08) sits on the boundary:
     // there the condition is weighted by the reserve, since Σ π_k / W_k divides
     // by it in the root's own outcome.
+    const double total = (*marginal)[0];
     const bool reserveHolds =
         reserve > 1e-8 ? std::abs(total - 1) <= kConditionTolerance : reserve * (total - 1) <= kConditionTolerance;
     if (!reserveHolds)

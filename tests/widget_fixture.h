@@ -98,7 +98,7 @@ protected:
         std::function<void(QTreeWidgetItem*, int)> append = [&](QTreeWidgetItem* item, int depth) {
             const auto& items = window->nodesIdentifiers();
             const auto position = std::find(items.begin(), items.end(), item) - items.begin();
-            text += std::string(static_cast<std::size_t>(2 * depth), ' ') + item->text(0).toStdString() + " #"
+            text += std::string(2 * static_cast<std::size_t>(depth), ' ') + item->text(0).toStdString() + " #"
                     + std::to_string(position) + '\n';
             for (int i = 0; i < item->childCount(); ++i)
                 append(item->child(i), depth + 1);

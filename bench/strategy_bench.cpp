@@ -60,33 +60,17 @@ void searchAndReport(benchmark::State& bench) {
     bench.SetComplexityN(bench.range(0));
 }
 
+// Sizes from 10 up to where one search still finishes within seconds.
+void sizesUpTo(benchmark::internal::Benchmark* bench, int largest) {
+    for (int size = 10; size <= largest; size *= 10)
+        bench->Arg(size);
+    bench->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 } // namespace
 
-// Sizes up to where one search still finishes within seconds.
-BENCHMARK(searchAndReport<buildFlat>)
-    ->Name("flat")
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(searchAndReport<buildBushy>)
-    ->Name("bushy")
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(searchAndReport<buildChain>)
-    ->Name("chain")
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(searchAndReport<buildFlat>)->Name("flat")->Apply([](auto* bench) { sizesUpTo(bench, 10000); }) -> Arg(30000);
+BENCHMARK(searchAndReport<buildBushy>)->Name("bushy")->Apply([](auto* bench) { sizesUpTo(bench, 10000); });
+BENCHMARK(searchAndReport<buildChain>)->Name("chain")->Apply([](auto* bench) { sizesUpTo(bench, 10000); });
 
 BENCHMARK_MAIN();

@@ -176,24 +176,10 @@ TEST_P(DialogChecks, AddOrStayOpen) {
     EXPECT_EQ(diagnostics.str(), param.diagnostic);
 }
 
+// One row per outcome of "OK"; the checks themselves are the core's table.
 INSTANTIATE_TEST_SUITE_P(Texts, DialogChecks,
-                         testing::Values(DialogCase{"OddsOfOne", "A", "1", "0.5", Outcome::Added},
-                                         DialogCase{"ProbZero", "A", "2", "0", Outcome::Added},
-                                         DialogCase{"ProbOne", "A", "2", "1", Outcome::Added},
-                                         DialogCase{"BlanksAroundNumber", "A", " 2 ", "0.5", Outcome::Added},
-                                         DialogCase{"BlanksOnlyName", "   ", "2", "0.5", Outcome::Added},
-                                         DialogCase{"OddsBelowOne", "A", "0.99", "0.5", Outcome::Rejected},
-                                         DialogCase{"ProbAboveOne", "A", "2", "1.01", Outcome::Rejected},
-                                         DialogCase{"ProbNegative", "A", "2", "-0.1", Outcome::Rejected},
-                                         DialogCase{"EmptyName", "", "2", "0.5", Outcome::Rejected},
-                                         DialogCase{"EmptyOdds", "A", "", "0.5", Outcome::Rejected},
-                                         DialogCase{"DecimalComma", "A", "1,5", "0.5", Outcome::NotANumber,
-                                                    "Nová možnost nebyla přidána: kurz „1,5“ není číslo.\n"},
-                                         DialogCase{"Hexadecimal", "A", "0x10", "0.5", Outcome::NotANumber,
-                                                    "Nová možnost nebyla přidána: kurz „0x10“ není číslo.\n"},
-                                         DialogCase{"EmptyOddsProbNotANumber", "A", "", "x", Outcome::NotANumber,
-                                                    "Nová možnost nebyla přidána: pravděpodobnost „x“ není číslo.\n"},
-                                         DialogCase{
-                                             "ProbWithComma", "A", "2", "0,5", Outcome::NotANumber,
-                                             "Nová možnost nebyla přidána: pravděpodobnost „0,5“ není číslo.\n"}),
+                         testing::Values(DialogCase{"Added", "   ", " 2 ", "0.5", Outcome::Added},
+                                         DialogCase{"Rejected", "A", "0.99", "0.5", Outcome::Rejected},
+                                         DialogCase{"NotANumber", "A", "1,5", "0.5", Outcome::NotANumber,
+                                                    "Nová možnost nebyla přidána: kurz „1,5“ není číslo.\n"}),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -1,25 +1,20 @@
 #include "solver/frontier.h"
 
-namespace {
-
-// Adds the frontier of `node` into P and Q, with the odds of `rootNode` in
-// the quotients. The walk never goes below a chosen node.
-void computeChosen(SearchState& state, const Node& node, const Node& rootNode) {
-    for (const auto& child : node.children) {
-        if (child->chosen) {
-            state.probOfChosen += child->prob;
-            state.oddsQuotientOfChosen += rootNode.odds / child->odds;
-        } else {
-            computeChosen(state, *child, rootNode);
-        }
-    }
-}
-
-} // namespace
-
-FrontierSums sumFrontier(SearchState& state, const Node& node) {
+FrontierSums sumFrontier(SearchState& state, std::size_t position) {
+    const PreorderLayout& layout = state.layout;
+    const Node& owner = *layout.nodes[position];
     state.probOfChosen = 0;
     state.oddsQuotientOfChosen = 0;
-    computeChosen(state, node, node);
+    // `computeChosen`: through the subtree in preorder, never below a chosen node.
+    for (std::size_t below = position + 1; below < layout.end[position];) {
+        const Node& node = *layout.nodes[below];
+        if (node.chosen) {
+            state.probOfChosen += node.prob;
+            state.oddsQuotientOfChosen += owner.odds / node.odds;
+            below = layout.end[below];
+        } else {
+            ++below;
+        }
+    }
     return {state.probOfChosen, state.oddsQuotientOfChosen};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/node.h"
+#include <cstddef>
+
 #include "solver/search_state.h"
 
 // The frontier of a node: the chosen nodes below it, the node itself
@@ -10,6 +11,7 @@ struct FrontierSums {
     double oddsQuotient; // Q: the node's odds ÷ their odds, summed in walk order
 };
 
-// Sets P and Q to 0, then adds up the frontier of `node` into them
-// (`computeChosen`). Leaves the sums in `state` and returns them.
-FrontierSums sumFrontier(SearchState& state, const Node& node);
+// Sets P and Q to 0, then adds up the frontier of the node at `position` of
+// the layout into them, in preorder (`computeChosen`). Leaves the sums in
+// `state` and returns them.
+FrontierSums sumFrontier(SearchState& state, std::size_t position);

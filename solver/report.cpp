@@ -1,38 +1,73 @@
 #include "solver/report.h"
 
-#include "solver/frontier.h"
+#include <vector>
+
 #include "solver/number_display.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
 
-// Computes the stakes of the chosen options below and including `node`, given
-// the running wealth `sum` (the reserve plus amount × odds of every chosen
-// node above), and appends their lines in preorder.
-void getAmount(SearchState& state, Node& node, double sum, std::string& text) {
-    if (node.chosen) {
-        const FrontierSums frontier = sumFrontier(state, node);
-        node.amount =
-            divideOrThrow(node.prob - frontier.prob, 1 - frontier.oddsQuotient, "sázka na možnost „" + node.name + "“")
-            - (sum / node.odds);
-        // The name is plain data appended as it stands, never a format.
-        text += "Vsadit na možnost ";
-        text += node.name;
-        text += " s kurzem ";
-        text += displayNumber(node.odds);
-        text += " částku: ";
-        text += displayNumber(roundTo6(node.amount));
-        text += '\n';
+// The frontier sums of every node, in one preorder pass: each chosen node
+// adds itself, in walk order, to the sums of its nearest chosen ancestor
+// (or the root's), the only frontier it stands on.
+void sumAllFrontiers(const PreorderLayout& layout, std::vector<double>& prob, std::vector<double>& oddsQuotient) {
+    prob.assign(layout.size(), 0.0);
+    oddsQuotient.assign(layout.size(), 0.0);
+    std::vector<std::size_t> chosenAbove{0}; // nearest chosen ancestors, the root at the bottom
+    for (std::size_t position = 1; position < layout.size(); ++position) {
+        while (chosenAbove.size() > 1 && position >= layout.end[chosenAbove.back()])
+            chosenAbove.pop_back();
+        const Node& node = *layout.nodes[position];
+        if (!node.chosen)
+            continue;
+        const std::size_t owner = chosenAbove.back();
+        prob[owner] += node.prob;
+        oddsQuotient[owner] += layout.nodes[owner]->odds / node.odds;
+        chosenAbove.push_back(position);
     }
-    for (auto& child : node.children)
-        getAmount(state, *child, sum + node.amount * node.odds, text);
+}
+
+void appendStakeLine(const Node& node, std::string& text) {
+    // The name is plain data appended as it stands, never a format.
+    text += "Vsadit na možnost ";
+    text += node.name;
+    text += " s kurzem ";
+    text += displayNumber(node.odds);
+    text += " částku: ";
+    text += displayNumber(roundTo6(node.amount));
+    text += '\n';
 }
 
 } // namespace
 
 std::string reserveLine(const Reserve& reserve) { return "Nevsadit částku: " + displayReserve(reserve); }
 
+// `getAmount` over the whole tree in preorder: each node receives the running
+// wealth `sum` of its parent plus the parent's amount × odds (the root
+// receives the reserve), and a chosen node's stake is
+// ((prob − P) ÷ (1 − Q)) − (sum ÷ odds).
 void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
-    getAmount(state, *tree.root, state.c.value, text);
+    if (state.layout.size() != tree.optionNodes.size()) // options added since the last search
+        state.layout = layOut(tree);
+    const PreorderLayout& layout = state.layout;
+    std::vector<double> prob;
+    std::vector<double> oddsQuotient;
+    sumAllFrontiers(layout, prob, oddsQuotient);
+
+    std::vector<double> sum(layout.size());
+    sum[0] = state.c.value;
+    for (std::size_t position = 0; position < layout.size(); ++position) {
+        Node& node = *layout.nodes[position];
+        if (position > 0) {
+            const Node& parent = *layout.nodes[layout.parent[position]];
+            sum[position] = sum[layout.parent[position]] + parent.amount * parent.odds;
+        }
+        if (!node.chosen)
+            continue;
+        node.amount = divideOrThrow(node.prob - prob[position], 1 - oddsQuotient[position],
+                                    "sázka na možnost „" + node.name + "“")
+                      - (sum[position] / node.odds);
+        appendStakeLine(node, text);
+    }
     text += reserveLine(state.c);
 }

@@ -29,7 +29,7 @@ std::vector<std::string> names(const std::vector<Choice>& choices) {
 
 std::vector<std::string> queuedNames(const Bet& state) {
     std::vector<std::string> result;
-    for (const Node* node : state.search.priorityQueue)
+    for (const Node* node : state.search.priorityQueue.nodes())
         result.push_back(node->name);
     return result;
 }

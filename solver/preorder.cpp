@@ -1,0 +1,35 @@
+#include "solver/preorder.h"
+
+#include <utility>
+
+PreorderLayout layOut(const OptionTree& tree) {
+    const std::size_t count = tree.optionNodes.size();
+    PreorderLayout layout;
+    layout.nodes.reserve(count);
+    layout.parent.reserve(count);
+    layout.top.reserve(count);
+
+    // Depth first with an explicit stack of (node, parent position); children
+    // are pushed last first so that they come off in the order added.
+    std::vector<std::pair<Node*, std::size_t>> pending{{tree.root.get(), 0}};
+    while (!pending.empty()) {
+        const auto [node, parent] = pending.back();
+        pending.pop_back();
+        const std::size_t position = layout.nodes.size();
+        layout.nodes.push_back(node);
+        layout.parent.push_back(parent);
+        layout.top.push_back(parent == 0 ? position : layout.top[parent]);
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.emplace_back(child->get(), position);
+    }
+    layout.top[0] = 0;
+
+    // A subtree's size is one more than its children's sizes together.
+    std::vector<std::size_t> size(layout.size(), 1);
+    for (std::size_t position = layout.size(); position-- > 1;)
+        size[layout.parent[position]] += size[position];
+    layout.end.resize(layout.size());
+    for (std::size_t position = 0; position < layout.size(); ++position)
+        layout.end[position] = position + size[position];
+    return layout;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "model/option_tree.h"
+
+// The option tree laid out in preorder (a node before its children, children
+// in the order added), so that every subtree is the contiguous range
+// [position, end[position]). Built afresh, without recursion, at the start of
+// each search; adding an option only appends to the tree.
+struct PreorderLayout {
+    std::vector<Node*> nodes;        // in preorder; the root at 0
+    std::vector<std::size_t> end;    // one past the last position of each subtree
+    std::vector<std::size_t> parent; // the parent's position (the root's own: 0)
+    std::vector<std::size_t> top;    // the child of the root whose subtree holds the position
+
+    std::size_t size() const { return nodes.size(); }
+};
+
+PreorderLayout layOut(const OptionTree& tree);

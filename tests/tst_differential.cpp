@@ -1,0 +1,233 @@
+// The program's solver against the reference procedure on thousands of
+// random trees: the same choices, reserve, stakes, report text and failures,
+// to the last bit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "option_rows.h"
+#include "reference/reference_solver.h"
+#include "solver/zero_denominator_error.h"
+
+namespace {
+
+// Everything a press of "Najdi strategii" leaves behind.
+struct Result {
+    StrategyOutcome outcome;
+    Reserve c;
+    std::vector<bool> chosen;
+    std::vector<double> amount;
+    std::vector<Node*> queue; // the candidates left waiting
+};
+
+Result snapshot(const Bet& state, StrategyOutcome outcome, std::vector<Node*> queue) {
+    Result result{std::move(outcome), state.search.c, {}, {}, std::move(queue)};
+    for (const Node* node : state.tree.optionNodes) {
+        result.chosen.push_back(node->chosen);
+        result.amount.push_back(node->amount);
+    }
+    return result;
+}
+
+// The find-strategy action over the reference procedure.
+Result referenceResult(Bet& state) {
+    StrategyOutcome outcome;
+    try {
+        reference::findStrategy(state.tree, state.search);
+        outcome.opensWindow = true;
+        reference::writeReport(state.tree, state.search, outcome.report);
+    } catch (const ZeroDenominatorError& error) {
+        outcome.diagnostic = (outcome.opensWindow ? "Výpis sázek byl přerušen. " : "Strategii nelze najít. ")
+                             + std::string(error.what());
+    }
+    return snapshot(state, std::move(outcome), reference::queuedNodes());
+}
+
+Result programResult(Bet& state) {
+    StrategyOutcome outcome = solveStrategy(state.tree, state.search);
+    return snapshot(state, std::move(outcome), state.search.priorityQueue.nodes());
+}
+
+// Compares bit for bit; describes the first difference.
+std::string difference(const Result& expected, const Result& actual) {
+    if (expected.outcome.opensWindow != actual.outcome.opensWindow)
+        return "window opened: " + std::to_string(actual.outcome.opensWindow);
+    if (expected.outcome.report != actual.outcome.report)
+        return "report:\n" + actual.outcome.report + "\ninstead of\n" + expected.outcome.report;
+    if (expected.outcome.diagnostic != actual.outcome.diagnostic)
+        return "diagnostic: " + actual.outcome.diagnostic + " instead of " + expected.outcome.diagnostic;
+    if (expected.c.isInteger != actual.c.isInteger
+        || std::bit_cast<std::uint64_t>(expected.c.value) != std::bit_cast<std::uint64_t>(actual.c.value))
+        return "reserve " + std::to_string(actual.c.value) + " instead of " + std::to_string(expected.c.value);
+    if (expected.queue != actual.queue)
+        return "the candidates left in the queue";
+    for (std::size_t i = 0; i < expected.chosen.size(); ++i) {
+        if (expected.chosen[i] != actual.chosen[i])
+            return "option " + std::to_string(i) + " chosen: " + std::to_string(actual.chosen[i]);
+        if (std::bit_cast<std::uint64_t>(expected.amount[i]) != std::bit_cast<std::uint64_t>(actual.amount[i]))
+            return "stake of option " + std::to_string(i);
+    }
+    return {};
+}
+
+enum class Shape { Flat, Bushy, Chain, Random };
+enum class Values { Consistent, Inconsistent, Ties, NearTolerance, EqualOdds, Zeros, Wild };
+
+// Random options of one shape and one kind of values, added to `tree`.
+class TreeMaker {
+public:
+    explicit TreeMaker(std::uint64_t seed) : rng_(seed) {}
+
+    OptionRow next(const OptionTree& tree, Shape shape, Values values) {
+        const std::size_t size = tree.optionNodes.size();
+        std::size_t parent = 0;
+        switch (shape) {
+        case Shape::Flat: parent = 0; break;
+        case Shape::Bushy: parent = pick(0, (size - 1) / 5); break;
+        case Shape::Chain: parent = size - 1; break;
+        case Shape::Random: parent = pick(0, size - 1); break;
+        }
+        const Node& parentNode = *tree.optionNodes[parent];
+        OptionRow row{"O" + std::to_string(size), 2, 0.5, parent};
+        switch (values) {
+        case Values::Consistent: {
+            double rest = parentNode.prob;
+            for (const auto& child : parentNode.children)
+                rest -= child->prob;
+            row.prob = std::max(0.0, rest) * uniform(0.2, 0.9);
+            row.odds = std::max(1.0, std::round(uniform(0.7, 1.6) / std::max(row.prob, 1e-4) * 100) / 100);
+            break;
+        }
+        case Values::Inconsistent:
+            row.prob = uniform(0, 1);
+            row.odds = 1 + uniform(0, 9);
+            break;
+        case Values::Ties: {
+            // Products of these are often exactly equal: 0.25 × 4 = 0.5 × 2 = 0.1 × 10.
+            static constexpr double kProbs[] = {0.1, 0.2, 0.25, 0.4, 0.5, 0.05};
+            static constexpr double kOdds[] = {2, 2.5, 3, 4, 5, 6, 10, 20};
+            row.prob = kProbs[pick(0, std::size(kProbs) - 1)];
+            row.odds = kOdds[pick(0, std::size(kOdds) - 1)];
+            break;
+        }
+        case Values::NearTolerance: {
+            // Revenues a few ulps around 1 + 1e-08, and reserves that fall near 1e-08.
+            row.odds = 2;
+            row.prob = (1 + 1e-8) / 2;
+            for (auto steps = pick(0, 8); steps > 0; --steps)
+                row.prob = std::nextafter(row.prob, pick(0, 1) == 0 ? 0.0 : 1.0);
+            if (pick(0, 3) == 0) {
+                row.prob = uniform(0.3, 0.7);
+                row.odds = 1 / row.prob + uniform(0, 1e-7);
+            }
+            break;
+        }
+        case Values::EqualOdds:
+            // Children with their parent's odds, siblings whose reciprocal odds add up to 1.
+            row.odds = pick(0, 1) == 0 && parent != 0 ? parentNode.odds : static_cast<double>(pick(2, 4));
+            row.prob = uniform(0.05, 0.6);
+            break;
+        case Values::Zeros: {
+            // Revenues of zero, of either sign, below tops of negative revenue.
+            static constexpr double kProbs[] = {0.0, -0.0, -0.1, 0.1, 0.3, 0.5};
+            static constexpr double kOdds[] = {1, 2, 3};
+            row.prob = kProbs[pick(0, std::size(kProbs) - 1)];
+            row.odds = kOdds[pick(0, std::size(kOdds) - 1)];
+            break;
+        }
+        case Values::Wild: {
+            static constexpr double kInf = std::numeric_limits<double>::infinity();
+            static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+            const double probs[] = {kNaN, -0.1, 0.0, -0.0, 1.5, kInf, 0.3, 1e-300};
+            const double odds[] = {kInf, kNaN, 0.5, 1.0, 0.0, -2.0, 3.0, 1e300};
+            row.prob = probs[pick(0, std::size(probs) - 1)];
+            row.odds = odds[pick(0, std::size(odds) - 1)];
+            break;
+        }
+        }
+        return row;
+    }
+
+    std::size_t pick(std::size_t low, std::size_t high) {
+        return std::uniform_int_distribution<std::size_t>(low, high)(rng_);
+    }
+    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+struct DifferentialCase {
+    const char* label;
+    Shape shape;
+    Values values;
+    int trees;
+    std::size_t largestTree;
+};
+
+class Differential : public testing::TestWithParam<DifferentialCase> {};
+
+} // namespace
+
+// Each tree grows in a few steps with a search after each, so that searches
+// also follow additions.
+TEST_P(Differential, SameResultAsTheReference) {
+    const DifferentialCase& param = GetParam();
+    TreeMaker maker(std::hash<std::string>{}(param.label));
+    int searches = 0;
+    int failedSearches = 0;
+    int chosenOptions = 0;
+    for (int tree = 0; tree < param.trees; ++tree) {
+        Bet state;
+        const std::size_t size = maker.pick(1, param.largestTree);
+        const std::size_t steps = maker.pick(1, 3);
+        std::vector<OptionRow> rows;
+        for (std::size_t step = 1; step <= steps; ++step) {
+            while (state.tree.optionNodes.size() <= size * step / steps) {
+                const Values values = param.values == Values::Wild && maker.pick(0, 2) != 0 ? Values::Inconsistent
+                                                                                            : param.values;
+                rows.push_back(maker.next(state.tree, param.shape, values));
+                addOptions(state.tree, {rows.back()});
+            }
+            const Result expected = referenceResult(state);
+            const Result actual = programResult(state);
+            const std::string found = difference(expected, actual);
+            ASSERT_EQ(found, "") << "tree " << tree << " after " << rows.size() << " options";
+            ++searches;
+            failedSearches += expected.outcome.opensWindow ? 0 : 1;
+            chosenOptions += static_cast<int>(std::count(expected.chosen.begin(), expected.chosen.end(), true));
+        }
+    }
+    RecordProperty("searches", searches);
+    RecordProperty("failedSearches", failedSearches);
+    RecordProperty("chosenOptions", chosenOptions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, Differential,
+    testing::Values(DifferentialCase{"FlatConsistent", Shape::Flat, Values::Consistent, 300, 200},
+                    DifferentialCase{"BushyConsistent", Shape::Bushy, Values::Consistent, 300, 200},
+                    DifferentialCase{"ChainConsistent", Shape::Chain, Values::Consistent, 300, 120},
+                    DifferentialCase{"RandomConsistent", Shape::Random, Values::Consistent, 300, 150},
+                    DifferentialCase{"FlatInconsistent", Shape::Flat, Values::Inconsistent, 200, 100},
+                    DifferentialCase{"RandomInconsistent", Shape::Random, Values::Inconsistent, 300, 100},
+                    DifferentialCase{"ChainInconsistent", Shape::Chain, Values::Inconsistent, 200, 80},
+                    DifferentialCase{"FlatTies", Shape::Flat, Values::Ties, 300, 60},
+                    DifferentialCase{"BushyTies", Shape::Bushy, Values::Ties, 300, 80},
+                    DifferentialCase{"RandomTies", Shape::Random, Values::Ties, 400, 60},
+                    DifferentialCase{"ChainTies", Shape::Chain, Values::Ties, 200, 60},
+                    DifferentialCase{"FlatNearTolerance", Shape::Flat, Values::NearTolerance, 300, 40},
+                    DifferentialCase{"RandomNearTolerance", Shape::Random, Values::NearTolerance, 300, 40},
+                    DifferentialCase{"RandomEqualOdds", Shape::Random, Values::EqualOdds, 400, 40},
+                    DifferentialCase{"ChainEqualOdds", Shape::Chain, Values::EqualOdds, 200, 40},
+                    DifferentialCase{"RandomZeros", Shape::Random, Values::Zeros, 400, 30},
+                    DifferentialCase{"RandomWild", Shape::Random, Values::Wild, 400, 40},
+                    DifferentialCase{"FlatLarge", Shape::Flat, Values::Consistent, 2, 3000},
+                    DifferentialCase{"BushyLarge", Shape::Bushy, Values::Consistent, 2, 3000},
+                    DifferentialCase{"RandomLarge", Shape::Random, Values::Inconsistent, 2, 2000},
+                    DifferentialCase{"ChainLarge", Shape::Chain, Values::Consistent, 2, 600}),
+    [](const auto& info) { return std::string(info.param.label); });

@@ -1,11 +1,15 @@
 // Times one press of "Najdi strategii" (search and report) on trees built with
-// the model's own operations, for three shapes and growing sizes.
+// the model's own operations: three shapes in which most options are worth a
+// bet, and a deep chain with one, from 1,000 to 1,000,000 options. Where the
+// straightforward reference procedure finishes in seconds it is timed too, in
+// the same run, for the ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 
 #include "model/option_tree.h"
+#include "reference/reference_solver.h"
 #include "solver/find_strategy.h"
 
 namespace {
@@ -14,11 +18,18 @@ namespace {
 // good share of the options is worth a bet and each pass changes the reserve.
 double valueFor(std::size_t i) { return 0.9 + static_cast<double>((i * 37) % 71) / 100.0; }
 
+// "O17": built by appending, which GCC 12 does not misread as an overlapping copy.
+std::string optionName(std::size_t i) {
+    std::string name = "O";
+    name += std::to_string(i);
+    return name;
+}
+
 // Every option under "Lambda"; the probabilities add up to 0.95.
 void buildFlat(OptionTree& tree, std::size_t count) {
     const double prob = 0.95 / static_cast<double>(count);
     for (std::size_t i = 0; i < count; ++i)
-        updateTree(tree, 0, "O" + std::to_string(i), valueFor(i) / prob, prob);
+        updateTree(tree, 0, optionName(i), valueFor(i) / prob, prob);
 }
 
 // Breadth first, each option with 4 to 8 children sharing 90 % of its
@@ -30,23 +41,36 @@ void buildBushy(OptionTree& tree, std::size_t count) {
         const std::size_t branching = 4 + parent % 5;
         const double prob = tree.optionNodes[parent]->prob * 0.9 / static_cast<double>(branching);
         for (std::size_t k = 0; k < branching && added < count; ++k, ++added)
-            updateTree(tree, parent, "O" + std::to_string(added), valueFor(added) / prob, prob);
+            updateTree(tree, parent, optionName(added), valueFor(added) / prob, prob);
         ++parent;
     }
 }
 
-// One long chain: each option is the only child of the one before, with a
-// slightly smaller probability.
+// One long chain, each option the only child of the one before with a
+// slightly smaller probability and the same value, so that all are chosen.
 void buildChain(OptionTree& tree, std::size_t count) {
     double prob = 0.9;
+    const double shrink = 1 - 1 / static_cast<double>(count);
     for (std::size_t i = 0; i < count; ++i) {
-        updateTree(tree, i, "O" + std::to_string(i), valueFor(i) / prob, prob);
-        prob *= 0.999;
+        updateTree(tree, i, optionName(i), 1.3 / prob, prob);
+        prob *= shrink;
     }
 }
 
+// One long chain of options worth nothing but one near the bottom.
+void buildDeepChain(OptionTree& tree, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool good = i + 10 == count;
+        updateTree(tree, i, optionName(i), good ? 4.0 : 1.0, good ? 0.5 : 0.6);
+    }
+}
+
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
 template <void (*Build)(OptionTree&, std::size_t)>
-void searchAndReport(benchmark::State& bench) {
+void program(benchmark::State& bench) {
     OptionTree tree;
     SearchState search;
     Build(tree, static_cast<std::size_t>(bench.range(0)));
@@ -54,23 +78,41 @@ void searchAndReport(benchmark::State& bench) {
     for (auto _ : bench) {
         const StrategyOutcome outcome = solveStrategy(tree, search);
         benchmark::DoNotOptimize(outcome.report.data());
-        chosen = static_cast<std::size_t>(std::count(outcome.report.begin(), outcome.report.end(), '\n'));
+        chosen = lineCount(outcome.report);
     }
     bench.counters["chosen"] = static_cast<double>(chosen);
-    bench.SetComplexityN(bench.range(0));
 }
 
-// Sizes from 10 up to where one search still finishes within seconds.
-void sizesUpTo(benchmark::internal::Benchmark* bench, int largest) {
-    for (int size = 10; size <= largest; size *= 10)
-        bench->Arg(size);
-    bench->Unit(benchmark::kMillisecond)->Complexity();
+template <void (*Build)(OptionTree&, std::size_t)>
+void referenceProcedure(benchmark::State& bench) {
+    OptionTree tree;
+    SearchState search;
+    Build(tree, static_cast<std::size_t>(bench.range(0)));
+    std::size_t chosen = 0;
+    for (auto _ : bench) {
+        std::string report;
+        reference::findStrategy(tree, search);
+        reference::writeReport(tree, search, report);
+        benchmark::DoNotOptimize(report.data());
+        chosen = lineCount(report);
+    }
+    bench.counters["chosen"] = static_cast<double>(chosen);
+}
+
+void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> counts) {
+    for (int count : counts)
+        bench->Arg(count);
+    bench->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
-BENCHMARK(searchAndReport<buildFlat>)->Name("flat")->Apply([](auto* bench) { sizesUpTo(bench, 10000); }) -> Arg(30000);
-BENCHMARK(searchAndReport<buildBushy>)->Name("bushy")->Apply([](auto* bench) { sizesUpTo(bench, 10000); });
-BENCHMARK(searchAndReport<buildChain>)->Name("chain")->Apply([](auto* bench) { sizesUpTo(bench, 10000); });
+BENCHMARK(program<buildFlat>)->Name("flat")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000, 1000000}); });
+BENCHMARK(referenceProcedure<buildFlat>)->Name("flat/reference")->Apply([](auto* b) { sizes(b, {1000, 10000}); });
+BENCHMARK(program<buildBushy>)->Name("bushy")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
+BENCHMARK(referenceProcedure<buildBushy>)->Name("bushy/reference")->Apply([](auto* b) { sizes(b, {1000, 10000}); });
+BENCHMARK(program<buildChain>)->Name("chain")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
+BENCHMARK(referenceProcedure<buildChain>)->Name("chain/reference")->Apply([](auto* b) { sizes(b, {1000}); });
+BENCHMARK(program<buildDeepChain>)->Name("deep-chain")->Apply([](auto* b) { sizes(b, {1000000}); });
 
 BENCHMARK_MAIN();

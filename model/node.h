@@ -18,6 +18,7 @@ struct Node {
     double odds;                                 // payout per unit staked, stake included
     std::vector<std::unique_ptr<Node>> children; // in the order they were added
     bool chosen = false;                         // marked by the strategy search
-    double revenue;                              // prob × odds, or the residual revenue
+    double revenue;                              // prob × odds, or the residual revenue once
+                                                 // options below it are chosen
     double amount = 0;                           // stake written by the last report
 };

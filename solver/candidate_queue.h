@@ -12,7 +12,7 @@
 class CandidateQueue {
 public:
     struct Entry {
-        double revenue;    // never not-a-number
+        double revenue; // never not-a-number
         std::uint64_t arrival;
         std::size_t position; // in the preorder layout
         Node* node;

@@ -5,16 +5,15 @@ FrontierSums sumFrontier(SearchState& state, std::size_t position) {
     const Node& owner = *layout.nodes[position];
     state.probOfChosen = 0;
     state.oddsQuotientOfChosen = 0;
-    // `computeChosen`: through the subtree in preorder, never below a chosen node.
-    for (std::size_t below = position + 1; below < layout.end[position];) {
-        const Node& node = *layout.nodes[below];
-        if (node.chosen) {
-            state.probOfChosen += node.prob;
-            state.oddsQuotientOfChosen += owner.odds / node.odds;
-            below = layout.end[below];
-        } else {
-            ++below;
-        }
+    // `computeChosen`: the chosen nodes of the subtree in preorder, never
+    // going below one. The next chosen position after a frontier node's
+    // subtree is the next frontier node.
+    const auto& chosen = state.chosenPositions;
+    for (auto next = chosen.upper_bound(position); next != chosen.end() && *next < layout.end[position];
+         next = chosen.lower_bound(layout.end[*next])) {
+        const Node& node = *layout.nodes[*next];
+        state.probOfChosen += node.prob;
+        state.oddsQuotientOfChosen += owner.odds / node.odds;
     }
     return {state.probOfChosen, state.oddsQuotientOfChosen};
 }

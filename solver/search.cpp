@@ -12,7 +12,11 @@
 //    highest unchosen revenue when that is above zero, the subtree's own top
 //    node when it is unchosen with revenue zero and nothing is higher, and
 //    otherwise none; the candidate index answers that per range.
-// Every node's `revenue` therefore holds the procedure's value after each pass.
+//  - the loop's tests need the reserve only to compare it: between passes it
+//    is kept as bounds from running sums of the root's frontier, and added up
+//    exactly in walk order only when the bounds cannot decide a test or a
+//    denominator may be zero, and once at the end.
+// Every node's `revenue` holds the procedure's value after each pass.
 
 namespace {
 
@@ -31,12 +35,63 @@ void resetTree(OptionTree& tree, SearchState& state) {
     }
     state.candidates.reset(revenues);
     state.candidates.remove(0); // the root is never a candidate
+    state.chosenPositions.clear();
+    state.rootFrontier.clear();
+    state.reserveBetween.reset();
 }
 
-// Sets the reserve from the frontier of the root.
-void recomputeC(OptionTree& tree, SearchState& state) {
+// The reserve from the frontier of the root, added up exactly in walk order.
+Reserve exactReserve(OptionTree& tree, SearchState& state) {
     const FrontierSums frontier = sumFrontier(state, 0);
-    state.c = Reserve::fromDouble(divideOrThrow(tree.root->prob - frontier.prob, 1 - frontier.oddsQuotient, "rezerva"));
+    return Reserve::fromDouble(divideOrThrow(tree.root->prob - frontier.prob, 1 - frontier.oddsQuotient, "rezerva"));
+}
+
+// The reserve as it stood before the node at `chosen` was chosen, made exact:
+// a pass that fails keeps the reserve of the pass before it.
+void settlePreviousReserve(OptionTree& tree, SearchState& state, std::size_t chosen) {
+    if (!state.reserveBetween)
+        return;
+    Node& node = *state.layout.nodes[chosen];
+    node.chosen = false;
+    state.chosenPositions.erase(chosen);
+    state.c = exactReserve(tree, state); // computed once before, so it cannot fail
+    node.chosen = true;
+    state.chosenPositions.insert(chosen);
+    state.reserveBetween.reset();
+}
+
+// Makes `c` exact when only its bounds are known.
+void settleReserve(OptionTree& tree, SearchState& state) {
+    if (state.reserveBetween) {
+        state.c = exactReserve(tree, state);
+        state.reserveBetween.reset();
+    }
+}
+
+// Sets the reserve from the frontier of the root after the node at `chosen`
+// was chosen: as bounds when they are enough and `exact` is not asked for.
+void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool joinsRootFrontier, bool exact) {
+    const PreorderLayout& layout = state.layout;
+    if (joinsRootFrontier) {
+        const auto& positions = state.chosenPositions;
+        for (auto below = positions.upper_bound(chosen); below != positions.end() && *below < layout.end[chosen];
+             below = positions.lower_bound(layout.end[*below]))
+            state.rootFrontier.remove(*layout.nodes[*below]);
+        state.rootFrontier.add(*layout.nodes[chosen]);
+    }
+    const auto bounds = state.rootFrontier.reserve(tree.root->prob);
+    if (bounds && !exact) {
+        state.c = Reserve::fromDouble(state.c.value); // no longer the integer 1
+        state.reserveBetween = bounds;
+        return;
+    }
+    try {
+        state.c = exactReserve(tree, state);
+        state.reserveBetween.reset();
+    } catch (const ZeroDenominatorError&) {
+        settlePreviousReserve(tree, state, chosen);
+        throw;
+    }
 }
 
 // ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier.
@@ -52,16 +107,20 @@ void recomputeResidualRevenue(SearchState& state, std::size_t position) {
 // Brings residual revenues up to date after the node at `chosen` has been
 // chosen: its ancestors from its parent up to its nearest chosen ancestor, or
 // up to the child of the root, top down as a preorder walk meets them.
-void recomputeRevenue(SearchState& state, std::size_t chosen) {
+// Returns whether it has a chosen ancestor.
+bool recomputeRevenue(SearchState& state, std::size_t chosen) {
     const PreorderLayout& layout = state.layout;
     std::vector<std::size_t> ancestors;
+    bool chosenAncestor = false;
     for (std::size_t above = layout.parent[chosen]; above != 0; above = layout.parent[above]) {
         ancestors.push_back(above);
-        if (layout.nodes[above]->chosen || above == layout.top[chosen])
+        chosenAncestor = layout.nodes[above]->chosen;
+        if (chosenAncestor || above == layout.top[chosen])
             break;
     }
     for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above)
         recomputeResidualRevenue(state, *above);
+    return chosenAncestor;
 }
 
 // Queues the best candidate of the subtree at `top`, if it has one.
@@ -94,30 +153,59 @@ void startSearch(OptionTree& tree, SearchState& state) {
     findFirstRevenues(state);
 }
 
-Node* chooseNext(OptionTree& tree, SearchState& state) {
+namespace {
+
+// The loop's tests on the reserve, "10^-8 < c" and "c < revenue − 10^-8",
+// with c read once for both: from its bounds when they decide both, else exact.
+bool reserveAllowsAnotherChoice(OptionTree& tree, SearchState& state, double frontRevenue) {
+    const double threshold = frontRevenue - kTolerance;
+    if (const auto& bounds = state.reserveBetween) {
+        const bool above = kTolerance < bounds->low;
+        const bool below = bounds->high <= kTolerance;
+        if (below)
+            return false;
+        if (above && bounds->high < threshold)
+            return true;
+        if (above && bounds->low >= threshold)
+            return false;
+        settleReserve(tree, state);
+    }
+    const double reserve = state.c.value;
+    return kTolerance < reserve && reserve < threshold;
+}
+
+// One pass of the search; `exactReserve` keeps `c` exact after it.
+Node* choose(OptionTree& tree, SearchState& state, bool exactReserve) {
     auto& queue = state.priorityQueue;
-    if (queue.empty())
-        return nullptr;
-    const double reserve = state.c.value; // read once for both tests
-    if (!(kTolerance < reserve))
-        return nullptr;
-    if (!(reserve < queue.front().revenue - kTolerance))
+    if (queue.empty() || !reserveAllowsAnotherChoice(tree, state, queue.front().revenue))
         return nullptr;
 
     const std::size_t chosen = queue.front().position;
     queue.popFront();
     Node& candidate = *state.layout.nodes[chosen];
     candidate.chosen = true;
+    state.chosenPositions.insert(chosen);
     state.candidates.remove(chosen);
 
-    recomputeRevenue(state, chosen);
+    bool chosenAncestor = false;
+    try {
+        chosenAncestor = recomputeRevenue(state, chosen);
+    } catch (const ZeroDenominatorError&) {
+        settlePreviousReserve(tree, state, chosen);
+        throw;
+    }
     addBestToPriorityQueue(state, state.layout.top[chosen]);
-    recomputeC(tree, state);
+    recomputeC(tree, state, chosen, !chosenAncestor, exactReserve);
     return &candidate;
 }
 
+} // namespace
+
+Node* chooseNext(OptionTree& tree, SearchState& state) { return choose(tree, state, true); }
+
 void findStrategy(OptionTree& tree, SearchState& state) {
     startSearch(tree, state);
-    while (chooseNext(tree, state) != nullptr) {
+    while (choose(tree, state, false) != nullptr) {
     }
+    settleReserve(tree, state);
 }

@@ -1,19 +1,30 @@
 #pragma once
 
+#include <optional>
+#include <set>
+
 #include "solver/candidate_index.h"
 #include "solver/candidate_queue.h"
 #include "solver/preorder.h"
 #include "solver/reserve.h"
+#include "solver/reserve_bounds.h"
 
 // The working state of the strategy search, kept between clicks beside the
 // option tree. Every search starts it afresh.
 struct SearchState {
     CandidateQueue priorityQueue;    // candidates, highest revenue first
-    Reserve c;                       // the reserve
+    Reserve c;                       // the reserve (see `reserveBetween`)
     double probOfChosen = 0;         // P: summed probabilities of a frontier
     double oddsQuotientOfChosen = 0; // Q: summed odds quotients of a frontier
 
-    // The tree as the last search laid it out, and its unchosen revenues.
+    // The tree as the search laid it out, its unchosen revenues, and the
+    // positions of the chosen nodes.
     PreorderLayout layout;
     CandidateIndex candidates;
+    std::set<std::size_t> chosenPositions;
+
+    // While a search runs, the reserve may be known only by bounds: then
+    // `c.value` is stale until the search needs the exact value.
+    ReserveBounds rootFrontier;
+    std::optional<ReserveBounds::Interval> reserveBetween;
 };

@@ -80,16 +80,25 @@ enum class Values { Consistent, Inconsistent, Ties, NearTolerance, EqualOdds, Ze
 // Random options of one shape and one kind of values, added to `tree`.
 class TreeMaker {
 public:
-    explicit TreeMaker(std::uint64_t seed) : rng_(seed) {}
+    explicit TreeMaker(std::uint64_t seed)
+        : rng_(seed) {}
 
     OptionRow next(const OptionTree& tree, Shape shape, Values values) {
         const std::size_t size = tree.optionNodes.size();
         std::size_t parent = 0;
         switch (shape) {
-        case Shape::Flat: parent = 0; break;
-        case Shape::Bushy: parent = pick(0, (size - 1) / 5); break;
-        case Shape::Chain: parent = size - 1; break;
-        case Shape::Random: parent = pick(0, size - 1); break;
+        case Shape::Flat:
+            parent = 0;
+            break;
+        case Shape::Bushy:
+            parent = pick(0, (size - 1) / 5);
+            break;
+        case Shape::Chain:
+            parent = size - 1;
+            break;
+        case Shape::Random:
+            parent = pick(0, size - 1);
+            break;
         }
         const Node& parentNode = *tree.optionNodes[parent];
         OptionRow row{"O" + std::to_string(size), 2, 0.5, parent};
@@ -188,8 +197,8 @@ TEST_P(Differential, SameResultAsTheReference) {
         std::vector<OptionRow> rows;
         for (std::size_t step = 1; step <= steps; ++step) {
             while (state.tree.optionNodes.size() <= size * step / steps) {
-                const Values values = param.values == Values::Wild && maker.pick(0, 2) != 0 ? Values::Inconsistent
-                                                                                            : param.values;
+                const Values values =
+                    param.values == Values::Wild && maker.pick(0, 2) != 0 ? Values::Inconsistent : param.values;
                 rows.push_back(maker.next(state.tree, param.shape, values));
                 addOptions(state.tree, {rows.back()});
             }

@@ -163,3 +163,16 @@ TEST(Search, NotANumberRevenueIsNeverACandidate) {
     addOptions(state, {{"Odd", std::numeric_limits<double>::infinity(), 0.0}, {"A", 3, 0.5}});
     EXPECT_EQ(names(trace(state)), std::vector<std::string>{"A"});
 }
+
+// No walk nests a call per level: a chain of a million options is searched,
+// reported and torn down, with the one option worth a bet near its bottom.
+TEST(Search, ChainOfAMillionOptions) {
+    Bet state;
+    constexpr std::size_t kDepth = 1'000'000;
+    for (std::size_t i = 0; i < kDepth; ++i) {
+        const bool worthABet = i + 10 == kDepth;
+        updateTree(state.tree, i, worthABet ? "Dole" : "O", worthABet ? 4.0 : 1.0, worthABet ? 0.5 : 0.6);
+    }
+    EXPECT_EQ(strategyText(state), "Vsadit na možnost Dole s kurzem 4.0 částku: 0.333333\n"
+                                   "Nevsadit částku: 0.666667");
+}

@@ -6,8 +6,8 @@
 
 // The best candidate of any subtree in O(log n): a tournament tree over the
 // preorder positions holding the revenue of every unchosen node. Chosen nodes
-// and not-a-number revenues take no part (they hold -infinity, which never
-// wins). Each inner entry keeps the first position, in preorder, of the
+// and not-a-number revenues take no part: they hold the lowest double, which
+// never wins (a winner's revenue is above zero). Each inner entry keeps the first position, in preorder, of the
 // highest revenue below it.
 class CandidateIndex {
 public:
@@ -23,7 +23,7 @@ public:
     Best best(std::size_t first, std::size_t last) const;
 
 private:
-    static constexpr double kAbsent = -std::numeric_limits<double>::infinity();
+    static constexpr double kAbsent = std::numeric_limits<double>::lowest();
     static Best better(const Best& earlier, const Best& later) {
         return later.revenue > earlier.revenue ? later : earlier;
     }

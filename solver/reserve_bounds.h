@@ -33,9 +33,9 @@ public:
 
 private:
     struct RunningSum {
-        double total = 0;      // the terms added in any order
-        double magnitude = 0;  // the terms' absolute values, likewise
-        double error = 0;      // how far `total` may lie from the exact sum
+        double total = 0;     // the terms added in any order
+        double magnitude = 0; // the terms' absolute values, likewise
+        double error = 0;     // how far `total` may lie from the exact sum
         double magnitudeError = 0;
         void change(double term, int sign);
         // Bounds on the sequential sum of `count` terms.

@@ -52,6 +52,13 @@ Result programResult(Bet& state) {
     return snapshot(state, std::move(outcome), state.search.priorityQueue.nodes());
 }
 
+// The same double to the last bit. Not-a-number results compare equal among
+// themselves: which operand's payload an operation passes on is the
+// compiler's choice, and every one of them shows as "nan".
+bool sameBits(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 // Compares bit for bit; describes the first difference.
 std::string difference(const Result& expected, const Result& actual) {
     if (expected.outcome.opensWindow != actual.outcome.opensWindow)
@@ -60,22 +67,21 @@ std::string difference(const Result& expected, const Result& actual) {
         return "report:\n" + actual.outcome.report + "\ninstead of\n" + expected.outcome.report;
     if (expected.outcome.diagnostic != actual.outcome.diagnostic)
         return "diagnostic: " + actual.outcome.diagnostic + " instead of " + expected.outcome.diagnostic;
-    if (expected.c.isInteger != actual.c.isInteger
-        || std::bit_cast<std::uint64_t>(expected.c.value) != std::bit_cast<std::uint64_t>(actual.c.value))
+    if (expected.c.isInteger != actual.c.isInteger || !sameBits(expected.c.value, actual.c.value))
         return "reserve " + std::to_string(actual.c.value) + " instead of " + std::to_string(expected.c.value);
     if (expected.queue != actual.queue)
         return "the candidates left in the queue";
     for (std::size_t i = 0; i < expected.chosen.size(); ++i) {
         if (expected.chosen[i] != actual.chosen[i])
             return "option " + std::to_string(i) + " chosen: " + std::to_string(actual.chosen[i]);
-        if (std::bit_cast<std::uint64_t>(expected.amount[i]) != std::bit_cast<std::uint64_t>(actual.amount[i]))
+        if (!sameBits(expected.amount[i], actual.amount[i]))
             return "stake of option " + std::to_string(i);
     }
     return {};
 }
 
 enum class Shape { Flat, Bushy, Chain, Random };
-enum class Values { Consistent, Inconsistent, Ties, NearTolerance, EqualOdds, Zeros, Wild };
+enum class Values { Consistent, Spread, Inconsistent, Ties, NearTolerance, NearReserve, EqualOdds, Zeros, Wild };
 
 // Random options of one shape and one kind of values, added to `tree`.
 class TreeMaker {
@@ -84,80 +90,9 @@ public:
         : rng_(seed) {}
 
     OptionRow next(const OptionTree& tree, Shape shape, Values values) {
-        const std::size_t size = tree.optionNodes.size();
-        std::size_t parent = 0;
-        switch (shape) {
-        case Shape::Flat:
-            parent = 0;
-            break;
-        case Shape::Bushy:
-            parent = pick(0, (size - 1) / 5);
-            break;
-        case Shape::Chain:
-            parent = size - 1;
-            break;
-        case Shape::Random:
-            parent = pick(0, size - 1);
-            break;
-        }
-        const Node& parentNode = *tree.optionNodes[parent];
-        OptionRow row{"O" + std::to_string(size), 2, 0.5, parent};
-        switch (values) {
-        case Values::Consistent: {
-            double rest = parentNode.prob;
-            for (const auto& child : parentNode.children)
-                rest -= child->prob;
-            row.prob = std::max(0.0, rest) * uniform(0.2, 0.9);
-            row.odds = std::max(1.0, std::round(uniform(0.7, 1.6) / std::max(row.prob, 1e-4) * 100) / 100);
-            break;
-        }
-        case Values::Inconsistent:
-            row.prob = uniform(0, 1);
-            row.odds = 1 + uniform(0, 9);
-            break;
-        case Values::Ties: {
-            // Products of these are often exactly equal: 0.25 × 4 = 0.5 × 2 = 0.1 × 10.
-            static constexpr double kProbs[] = {0.1, 0.2, 0.25, 0.4, 0.5, 0.05};
-            static constexpr double kOdds[] = {2, 2.5, 3, 4, 5, 6, 10, 20};
-            row.prob = kProbs[pick(0, std::size(kProbs) - 1)];
-            row.odds = kOdds[pick(0, std::size(kOdds) - 1)];
-            break;
-        }
-        case Values::NearTolerance: {
-            // Revenues a few ulps around 1 + 1e-08, and reserves that fall near 1e-08.
-            row.odds = 2;
-            row.prob = (1 + 1e-8) / 2;
-            for (auto steps = pick(0, 8); steps > 0; --steps)
-                row.prob = std::nextafter(row.prob, pick(0, 1) == 0 ? 0.0 : 1.0);
-            if (pick(0, 3) == 0) {
-                row.prob = uniform(0.3, 0.7);
-                row.odds = 1 / row.prob + uniform(0, 1e-7);
-            }
-            break;
-        }
-        case Values::EqualOdds:
-            // Children with their parent's odds, siblings whose reciprocal odds add up to 1.
-            row.odds = pick(0, 1) == 0 && parent != 0 ? parentNode.odds : static_cast<double>(pick(2, 4));
-            row.prob = uniform(0.05, 0.6);
-            break;
-        case Values::Zeros: {
-            // Revenues of zero, of either sign, below tops of negative revenue.
-            static constexpr double kProbs[] = {0.0, -0.0, -0.1, 0.1, 0.3, 0.5};
-            static constexpr double kOdds[] = {1, 2, 3};
-            row.prob = kProbs[pick(0, std::size(kProbs) - 1)];
-            row.odds = kOdds[pick(0, std::size(kOdds) - 1)];
-            break;
-        }
-        case Values::Wild: {
-            static constexpr double kInf = std::numeric_limits<double>::infinity();
-            static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-            const double probs[] = {kNaN, -0.1, 0.0, -0.0, 1.5, kInf, 0.3, 1e-300};
-            const double odds[] = {kInf, kNaN, 0.5, 1.0, 0.0, -2.0, 3.0, 1e300};
-            row.prob = probs[pick(0, std::size(probs) - 1)];
-            row.odds = odds[pick(0, std::size(odds) - 1)];
-            break;
-        }
-        }
+        const std::size_t parent = parentFor(tree.optionNodes.size(), shape);
+        OptionRow row{"O" + std::to_string(tree.optionNodes.size()), 2, 0.5, parent};
+        fillValues(row, *tree.optionNodes[parent], values);
         return row;
     }
 
@@ -167,6 +102,98 @@ public:
     double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
 
 private:
+    std::size_t parentFor(std::size_t size, Shape shape) {
+        switch (shape) {
+        case Shape::Flat:
+            return 0;
+        case Shape::Bushy:
+            return pick(0, (size - 1) / 5);
+        case Shape::Chain:
+            return size - 1;
+        case Shape::Random:
+            return pick(0, size - 1);
+        }
+        return 0;
+    }
+
+    template <std::size_t Probs, std::size_t Odds>
+    void pickFrom(OptionRow& row, const double (&probs)[Probs], const double (&odds)[Odds]) {
+        row.prob = probs[pick(0, Probs - 1)];
+        row.odds = odds[pick(0, Odds - 1)];
+    }
+
+    // Children share part of what their parent's probability leaves.
+    void consistent(OptionRow& row, const Node& parent) {
+        double rest = parent.prob;
+        for (const auto& child : parent.children)
+            rest -= child->prob;
+        row.prob = std::max(0.0, rest) * uniform(0.2, 0.9);
+        row.odds = std::max(1.0, std::round(uniform(0.7, 1.6) / std::max(row.prob, 1e-4) * 100) / 100);
+    }
+
+    // Revenues a few ulps around 1 + 1e-08, and reserves that fall near 1e-08.
+    void nearTolerance(OptionRow& row) {
+        row.odds = 2;
+        row.prob = (1 + 1e-8) / 2;
+        for (auto steps = pick(0, 8); steps > 0; --steps)
+            row.prob = std::nextafter(row.prob, pick(0, 1) == 0 ? 0.0 : 1.0);
+        if (pick(0, 3) == 0) {
+            row.prob = uniform(0.3, 0.7);
+            row.odds = 1 / row.prob + uniform(0, 1e-7);
+        }
+    }
+
+    // After A (3, 0.5) the reserve is 0.7499999999999999; the next options'
+    // revenues lie a few ulps around it plus 1e-08, where the search must
+    // add the reserve up exactly to tell.
+    void nearReserve(OptionRow& row, const Node& parent) {
+        if (parent.children.empty()) {
+            row.odds = 3;
+            row.prob = 0.5;
+            return;
+        }
+        row.odds = 2;
+        row.prob = (0.7499999999999999 + 1e-8) / 2;
+        for (auto steps = pick(0, 6); steps > 0; --steps)
+            row.prob = std::nextafter(row.prob, pick(0, 1) == 0 ? 0.0 : 1.0);
+    }
+
+    void fillValues(OptionRow& row, const Node& parent, Values values) {
+        static constexpr double kInf = std::numeric_limits<double>::infinity();
+        static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+        switch (values) {
+        case Values::Consistent:
+            return consistent(row, parent);
+        case Values::Spread:
+            // Most options worth a bet, as in the benchmark's trees.
+            row.prob = parent.prob * 0.9 / static_cast<double>(parent.children.size() + 2);
+            row.odds = uniform(0.9, 1.6) / row.prob;
+            return;
+        case Values::Inconsistent:
+            row.prob = uniform(0, 1);
+            row.odds = 1 + uniform(0, 9);
+            return;
+        case Values::Ties:
+            // Products of these are often exactly equal: 0.25 × 4 = 0.5 × 2 = 0.1 × 10.
+            return pickFrom(row, {0.1, 0.2, 0.25, 0.4, 0.5, 0.05}, {2, 2.5, 3, 4, 5, 6, 10, 20});
+        case Values::NearTolerance:
+            return nearTolerance(row);
+        case Values::NearReserve:
+            return nearReserve(row, parent);
+        case Values::EqualOdds:
+            // Children with their parent's odds, siblings whose reciprocal odds add up to 1.
+            row.odds = pick(0, 1) == 0 && parent.name != "Lambda" ? parent.odds : static_cast<double>(pick(2, 4));
+            row.prob = uniform(0.05, 0.6);
+            return;
+        case Values::Zeros:
+            // Revenues of zero, of either sign, below tops of negative revenue.
+            return pickFrom(row, {0.0, -0.0, -0.1, 0.1, 0.3, 0.5}, {1, 2, 3});
+        case Values::Wild:
+            return pickFrom(row, {kNaN, -0.1, 0.0, -0.0, 1.5, kInf, 0.3, 1e-300},
+                            {kInf, kNaN, 0.5, 1.0, 0.0, -2.0, 3.0, 1e300});
+        }
+    }
+
     std::mt19937_64 rng_;
 };
 
@@ -221,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DifferentialCase{"FlatConsistent", Shape::Flat, Values::Consistent, 300, 200},
                     DifferentialCase{"BushyConsistent", Shape::Bushy, Values::Consistent, 300, 200},
                     DifferentialCase{"ChainConsistent", Shape::Chain, Values::Consistent, 300, 120},
+                    DifferentialCase{"RandomSpread", Shape::Random, Values::Spread, 300, 150},
                     DifferentialCase{"RandomConsistent", Shape::Random, Values::Consistent, 300, 150},
                     DifferentialCase{"FlatInconsistent", Shape::Flat, Values::Inconsistent, 200, 100},
                     DifferentialCase{"RandomInconsistent", Shape::Random, Values::Inconsistent, 300, 100},
@@ -230,13 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DifferentialCase{"RandomTies", Shape::Random, Values::Ties, 400, 60},
                     DifferentialCase{"ChainTies", Shape::Chain, Values::Ties, 200, 60},
                     DifferentialCase{"FlatNearTolerance", Shape::Flat, Values::NearTolerance, 300, 40},
+                    DifferentialCase{"FlatNearReserve", Shape::Flat, Values::NearReserve, 400, 3},
                     DifferentialCase{"RandomNearTolerance", Shape::Random, Values::NearTolerance, 300, 40},
                     DifferentialCase{"RandomEqualOdds", Shape::Random, Values::EqualOdds, 400, 40},
                     DifferentialCase{"ChainEqualOdds", Shape::Chain, Values::EqualOdds, 200, 40},
                     DifferentialCase{"RandomZeros", Shape::Random, Values::Zeros, 400, 30},
                     DifferentialCase{"RandomWild", Shape::Random, Values::Wild, 400, 40},
-                    DifferentialCase{"FlatLarge", Shape::Flat, Values::Consistent, 2, 3000},
-                    DifferentialCase{"BushyLarge", Shape::Bushy, Values::Consistent, 2, 3000},
+                    DifferentialCase{"FlatLarge", Shape::Flat, Values::Spread, 2, 3000},
+                    DifferentialCase{"BushyLarge", Shape::Bushy, Values::Spread, 2, 3000},
                     DifferentialCase{"RandomLarge", Shape::Random, Values::Inconsistent, 2, 2000},
-                    DifferentialCase{"ChainLarge", Shape::Chain, Values::Consistent, 2, 600}),
+                    DifferentialCase{"ChainLarge", Shape::Chain, Values::Spread, 2, 600}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -1,17 +1,32 @@
 #include "solver/frontier.h"
 
+#include <algorithm>
+
+std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t position) {
+    // The next chosen position after a frontier node's subtree is the next
+    // frontier node: the walk never goes below a chosen node.
+    const auto& chosen = state.chosenPositions;
+    const auto end = state.layout.end[position];
+    std::vector<std::size_t> frontier;
+    for (auto next = chosen.upper_bound(position); next != chosen.end() && *next < end;
+         next = chosen.lower_bound(state.layout.end[*next]))
+        frontier.push_back(*next);
+    return frontier;
+}
+
 FrontierSums sumFrontier(SearchState& state, std::size_t position) {
+    return sumFrontier(state, position, frontierOf(state, position));
+}
+
+FrontierSums sumFrontier(SearchState& state, std::size_t position, const std::vector<std::size_t>& enclosing) {
     const PreorderLayout& layout = state.layout;
     const Node& owner = *layout.nodes[position];
+    const auto first = std::upper_bound(enclosing.begin(), enclosing.end(), position);
+    const auto last = std::lower_bound(first, enclosing.end(), layout.end[position]);
     state.probOfChosen = 0;
     state.oddsQuotientOfChosen = 0;
-    // `computeChosen`: the chosen nodes of the subtree in preorder, never
-    // going below one. The next chosen position after a frontier node's
-    // subtree is the next frontier node.
-    const auto& chosen = state.chosenPositions;
-    for (auto next = chosen.upper_bound(position); next != chosen.end() && *next < layout.end[position];
-         next = chosen.lower_bound(layout.end[*next])) {
-        const Node& node = *layout.nodes[*next];
+    for (auto member = first; member != last; ++member) {
+        const Node& node = *layout.nodes[*member];
         state.probOfChosen += node.prob;
         state.oddsQuotientOfChosen += owner.odds / node.odds;
     }

@@ -94,10 +94,11 @@ void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool j
     }
 }
 
-// ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier.
-void recomputeResidualRevenue(SearchState& state, std::size_t position) {
+// ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier, read from the
+// frontier of an ancestor that encloses it.
+void recomputeResidualRevenue(SearchState& state, std::size_t position, const std::vector<std::size_t>& enclosing) {
     Node& node = *state.layout.nodes[position];
-    const FrontierSums frontier = sumFrontier(state, position);
+    const FrontierSums frontier = sumFrontier(state, position, enclosing);
     node.revenue = divideOrThrow((node.prob - frontier.prob) * node.odds, 1 - frontier.oddsQuotient,
                                  "zbytkový výnos možnosti „" + node.name + "“");
     if (!node.chosen)
@@ -118,8 +119,13 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
         if (chosenAncestor || above == layout.top[chosen])
             break;
     }
+    if (ancestors.empty())
+        return false;
+    // Below the topmost of them nothing is chosen on the way up, so each
+    // one's frontier is the part of the topmost's frontier inside its subtree.
+    const std::vector<std::size_t> enclosing = frontierOf(state, ancestors.back());
     for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above)
-        recomputeResidualRevenue(state, *above);
+        recomputeResidualRevenue(state, *above, enclosing);
     return chosenAncestor;
 }
 

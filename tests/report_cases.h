@@ -73,6 +73,17 @@ inline const std::vector<ReportCase> kReportCases{
      "Vsadit na možnost B s kurzem 3.0 částku: 0.3\n"
      "Vsadit na možnost C s kurzem 4.0 částku: 0.2\n"
      "Nevsadit částku: 0.0"},
+    // After C, B and A (chosen in that order) the reserve added up in tree
+    // order is one ulp below the same sums taken in the order of choice; D's
+    // revenue less 1e-08 lies between the two, so D is chosen only on the
+    // sums in tree order.
+    {"ReserveAddedUpInTreeOrder",
+     {{"A", 15, 0.1}, {"B", 8, 0.2}, {"C", 6, 0.3}, {"D", 2, 0.31168831668831165}},
+     "Vsadit na možnost A s kurzem 15.0 částku: 0.058442\n"
+     "Vsadit na možnost B s kurzem 8.0 částku: 0.122078\n"
+     "Vsadit na možnost C s kurzem 6.0 částku: 0.196104\n"
+     "Vsadit na možnost D s kurzem 2.0 částku: 0.0\n"
+     "Nevsadit částku: 0.623377"},
     {"OddsShownInFull",
      {{"A", 2.1234567, 0.5}},
      "Vsadit na možnost A s kurzem 2.1234567 částku: 0.054945\n"

@@ -69,30 +69,25 @@ std::size_t lineCount(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-template <void (*Build)(OptionTree&, std::size_t)>
-void program(benchmark::State& bench) {
-    OptionTree tree;
-    SearchState search;
-    Build(tree, static_cast<std::size_t>(bench.range(0)));
-    std::size_t chosen = 0;
-    for (auto _ : bench) {
-        const StrategyOutcome outcome = solveStrategy(tree, search);
-        benchmark::DoNotOptimize(outcome.report.data());
-        chosen = lineCount(outcome.report);
-    }
-    bench.counters["chosen"] = static_cast<double>(chosen);
+// The program's find-strategy action: the report text.
+std::string program(OptionTree& tree, SearchState& search) { return solveStrategy(tree, search).report; }
+
+// The same through the straightforward procedure.
+std::string referenceProcedure(OptionTree& tree, SearchState& search) {
+    std::string report;
+    reference::findStrategy(tree, search);
+    reference::writeReport(tree, search, report);
+    return report;
 }
 
-template <void (*Build)(OptionTree&, std::size_t)>
-void referenceProcedure(benchmark::State& bench) {
+template <void (*Build)(OptionTree&, std::size_t), std::string (*Solve)(OptionTree&, SearchState&)>
+void searchAndReport(benchmark::State& bench) {
     OptionTree tree;
     SearchState search;
     Build(tree, static_cast<std::size_t>(bench.range(0)));
     std::size_t chosen = 0;
     for (auto _ : bench) {
-        std::string report;
-        reference::findStrategy(tree, search);
-        reference::writeReport(tree, search, report);
+        const std::string report = Solve(tree, search);
         benchmark::DoNotOptimize(report.data());
         chosen = lineCount(report);
     }
@@ -107,12 +102,20 @@ void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> cou
 
 } // namespace
 
-BENCHMARK(program<buildFlat>)->Name("flat")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000, 1000000}); });
-BENCHMARK(referenceProcedure<buildFlat>)->Name("flat/reference")->Apply([](auto* b) { sizes(b, {1000, 10000}); });
-BENCHMARK(program<buildBushy>)->Name("bushy")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
-BENCHMARK(referenceProcedure<buildBushy>)->Name("bushy/reference")->Apply([](auto* b) { sizes(b, {1000, 10000}); });
-BENCHMARK(program<buildChain>)->Name("chain")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
-BENCHMARK(referenceProcedure<buildChain>)->Name("chain/reference")->Apply([](auto* b) { sizes(b, {1000}); });
-BENCHMARK(program<buildDeepChain>)->Name("deep-chain")->Apply([](auto* b) { sizes(b, {1000000}); });
+BENCHMARK(searchAndReport<buildFlat, program>)->Name("flat")->Apply([](auto* b) {
+    sizes(b, {1000, 10000, 100000, 1000000});
+});
+BENCHMARK(searchAndReport<buildFlat, referenceProcedure>)->Name("flat/reference")->Apply([](auto* b) {
+    sizes(b, {1000, 10000});
+});
+BENCHMARK(searchAndReport<buildBushy, program>)->Name("bushy")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
+BENCHMARK(searchAndReport<buildBushy, referenceProcedure>)->Name("bushy/reference")->Apply([](auto* b) {
+    sizes(b, {1000, 10000});
+});
+BENCHMARK(searchAndReport<buildChain, program>)->Name("chain")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
+BENCHMARK(searchAndReport<buildChain, referenceProcedure>)->Name("chain/reference")->Apply([](auto* b) {
+    sizes(b, {1000});
+});
+BENCHMARK(searchAndReport<buildDeepChain, program>)->Name("deep-chain")->Apply([](auto* b) { sizes(b, {1000000}); });
 
 BENCHMARK_MAIN();

@@ -71,13 +71,10 @@ void settleReserve(OptionTree& tree, SearchState& state) {
 // Sets the reserve from the frontier of the root after the node at `chosen`
 // was chosen: as bounds when they are enough and `exact` is not asked for.
 void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool joinsRootFrontier, bool exact) {
-    const PreorderLayout& layout = state.layout;
-    if (joinsRootFrontier) {
-        const auto& positions = state.chosenPositions;
-        for (auto below = positions.upper_bound(chosen); below != positions.end() && *below < layout.end[chosen];
-             below = positions.lower_bound(layout.end[*below]))
-            state.rootFrontier.remove(*layout.nodes[*below]);
-        state.rootFrontier.add(*layout.nodes[chosen]);
+    if (joinsRootFrontier) { // it takes the place of its own frontier there
+        for (const std::size_t below : frontierOf(state, chosen))
+            state.rootFrontier.remove(*state.layout.nodes[below]);
+        state.rootFrontier.add(*state.layout.nodes[chosen]);
     }
     const auto bounds = state.rootFrontier.reserve(tree.root->prob);
     if (bounds && !exact) {
@@ -150,17 +147,6 @@ void findFirstRevenues(SearchState& state) {
         addBestToPriorityQueue(state, top);
 }
 
-} // namespace
-
-void startSearch(OptionTree& tree, SearchState& state) {
-    state.priorityQueue.clear();
-    state.c = Reserve::integerOne();
-    resetTree(tree, state);
-    findFirstRevenues(state);
-}
-
-namespace {
-
 // The loop's tests on the reserve, "10^-8 < c" and "c < revenue − 10^-8",
 // with c read once for both: from its bounds when they decide both, else exact.
 bool reserveAllowsAnotherChoice(OptionTree& tree, SearchState& state, double frontRevenue) {
@@ -180,8 +166,8 @@ bool reserveAllowsAnotherChoice(OptionTree& tree, SearchState& state, double fro
     return kTolerance < reserve && reserve < threshold;
 }
 
-// One pass of the search; `exactReserve` keeps `c` exact after it.
-Node* choose(OptionTree& tree, SearchState& state, bool exactReserve) {
+// One pass of the search; `keepReserveExact` leaves `c` exact after it.
+Node* choose(OptionTree& tree, SearchState& state, bool keepReserveExact) {
     auto& queue = state.priorityQueue;
     if (queue.empty() || !reserveAllowsAnotherChoice(tree, state, queue.front().revenue))
         return nullptr;
@@ -201,11 +187,18 @@ Node* choose(OptionTree& tree, SearchState& state, bool exactReserve) {
         throw;
     }
     addBestToPriorityQueue(state, state.layout.top[chosen]);
-    recomputeC(tree, state, chosen, !chosenAncestor, exactReserve);
+    recomputeC(tree, state, chosen, !chosenAncestor, keepReserveExact);
     return &candidate;
 }
 
 } // namespace
+
+void startSearch(OptionTree& tree, SearchState& state) {
+    state.priorityQueue.clear();
+    state.c = Reserve::integerOne();
+    resetTree(tree, state);
+    findFirstRevenues(state);
+}
 
 Node* chooseNext(OptionTree& tree, SearchState& state) { return choose(tree, state, true); }
 

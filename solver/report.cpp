@@ -64,9 +64,9 @@ void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
         }
         if (!node.chosen)
             continue;
-        node.amount = divideOrThrow(node.prob - prob[position], 1 - oddsQuotient[position],
-                                    "sázka na možnost „" + node.name + "“")
-                      - (sum[position] / node.odds);
+        node.amount =
+            divideOrThrow(node.prob - prob[position], 1 - oddsQuotient[position], "sázka na možnost", &node.name)
+            - (sum[position] / node.odds);
         appendStakeLine(node, text);
     }
     text += reserveLine(state.c);

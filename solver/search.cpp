@@ -97,7 +97,7 @@ void recomputeResidualRevenue(SearchState& state, std::size_t position, const st
     Node& node = *state.layout.nodes[position];
     const FrontierSums frontier = sumFrontier(state, position, enclosing);
     node.revenue = divideOrThrow((node.prob - frontier.prob) * node.odds, 1 - frontier.oddsQuotient,
-                                 "zbytkový výnos možnosti „" + node.name + "“");
+                                 "zbytkový výnos možnosti", &node.name);
     if (!node.chosen)
         state.candidates.update(position, node.revenue);
 }

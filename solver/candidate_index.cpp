@@ -13,11 +13,22 @@ void CandidateIndex::reset(const std::vector<double>& revenues) {
     }
     for (std::size_t entry = leaves_; entry-- > 1;)
         pull(entry);
+    exact_.assign(revenues.size(), 1);
 }
 
 void CandidateIndex::update(std::size_t position, double revenue) {
+    exact_[position] = 1;
+    set(position, revenue);
+}
+
+void CandidateIndex::updateBound(std::size_t position, double revenueAtMost) {
+    exact_[position] = 0;
+    set(position, revenueAtMost);
+}
+
+void CandidateIndex::set(std::size_t position, double value) {
     std::size_t entry = leaves_ + position;
-    tree_[entry].revenue = std::isnan(revenue) ? kAbsent : revenue;
+    tree_[entry].revenue = std::isnan(value) ? kAbsent : value;
     for (entry /= 2; entry >= 1; entry /= 2)
         pull(entry);
 }

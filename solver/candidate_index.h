@@ -1,25 +1,31 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 // The best candidate of any subtree in O(log n): a tournament tree over the
-// preorder positions holding the revenue of every unchosen node. Chosen nodes
-// and not-a-number revenues take no part: they hold the lowest double, which
-// never wins (a winner's revenue is above zero). Each inner entry keeps the first position, in preorder, of the
-// highest revenue below it.
+// preorder positions holding the revenue of every unchosen node, or an upper
+// bound on it where the search knows no more. Chosen nodes and not-a-number
+// revenues take no part: they hold the lowest double, which never wins (a
+// winner's revenue is above zero). Each inner entry keeps the first position,
+// in preorder, of the highest value below it.
 class CandidateIndex {
 public:
-    void reset(const std::vector<double>& revenues); // every position unchosen
-    void update(std::size_t position, double revenue);
+    void reset(const std::vector<double>& revenues);              // every position unchosen, every revenue exact
+    void update(std::size_t position, double revenue);            // the exact revenue
+    void updateBound(std::size_t position, double revenueAtMost); // only an upper bound
     void remove(std::size_t position);
+    bool isExact(std::size_t position) const { return exact_[position] != 0; }
 
     struct Best {
         double revenue;
         std::size_t position;
     };
-    // The highest revenue in [first, last) and the first position holding it.
+    // The highest value in [first, last) and the first position holding it;
+    // when that is exact, no revenue in the range beats it, and none before it
+    // in preorder equals it.
     Best best(std::size_t first, std::size_t last) const;
 
 private:
@@ -28,7 +34,9 @@ private:
         return later.revenue > earlier.revenue ? later : earlier;
     }
     void pull(std::size_t entry);
+    void set(std::size_t position, double value);
 
     std::size_t leaves_ = 1;
-    std::vector<Best> tree_; // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+    std::vector<Best> tree_;          // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+    std::vector<std::uint8_t> exact_; // per position: whether its leaf holds the revenue itself
 };

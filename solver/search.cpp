@@ -12,15 +12,21 @@
 //    highest unchosen revenue when that is above zero, the subtree's own top
 //    node when it is unchosen with revenue zero and nothing is higher, and
 //    otherwise none; the candidate index answers that per range.
-//  - the loop's tests need the reserve only to compare it: between passes it
-//    is kept as bounds from running sums of the root's frontier, and added up
-//    exactly in walk order only when the bounds cannot decide a test or a
-//    denominator may be zero, and once at the end.
-// Every node's `revenue` holds the procedure's value after each pass.
+//  - decisions need a large frontier's sums only to compare: every frontier is
+//    kept as running sums with bounds on the sequential sums, and a large one
+//    is added up exactly in walk order only when its bounds cannot decide,
+//    when it belongs to a winner, or, for the reserve, once at the end.
+// A node's `revenue` holds the procedure's value whenever the candidate index
+// holds it exactly; where the index holds only a bound, it is stale.
 
 namespace {
 
 constexpr double kTolerance = 1e-08;
+
+// Frontiers up to this size are added up exactly whenever they change; on
+// larger ones the bounds decide nearly every comparison for a fraction of the
+// cost.
+constexpr std::size_t kExactFrontier = 16;
 
 // Clears the marks of the last search and lays the tree out afresh.
 void resetTree(OptionTree& tree, SearchState& state) {
@@ -36,7 +42,7 @@ void resetTree(OptionTree& tree, SearchState& state) {
     state.candidates.reset(revenues);
     state.candidates.remove(0); // the root is never a candidate
     state.chosenPositions.clear();
-    state.rootFrontier.clear();
+    state.frontiers.assign(state.layout.size(), FrontierBounds{});
     state.reserveBetween.reset();
 }
 
@@ -70,13 +76,8 @@ void settleReserve(OptionTree& tree, SearchState& state) {
 
 // Sets the reserve from the frontier of the root after the node at `chosen`
 // was chosen: as bounds when they are enough and `exact` is not asked for.
-void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool joinsRootFrontier, bool exact) {
-    if (joinsRootFrontier) { // it takes the place of its own frontier there
-        for (const std::size_t below : frontierOf(state, chosen))
-            state.rootFrontier.remove(*state.layout.nodes[below]);
-        state.rootFrontier.add(*state.layout.nodes[chosen]);
-    }
-    const auto bounds = state.rootFrontier.reserve(tree.root->prob);
+void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool exact) {
+    const auto bounds = state.frontiers[0].reserve(*tree.root);
     if (bounds && !exact) {
         state.c = Reserve::fromDouble(state.c.value); // no longer the integer 1
         state.reserveBetween = bounds;
@@ -102,38 +103,79 @@ void recomputeResidualRevenue(SearchState& state, std::size_t position, const st
         state.candidates.update(position, node.revenue);
 }
 
+// The exact residual revenue of a node the candidate index holds a bound for.
+void settleRevenue(SearchState& state, std::size_t position) {
+    recomputeResidualRevenue(state, position, frontierOf(state, position));
+}
+
+// Bounds the residual revenue of the node at `position` from the running sums
+// of its frontier. Returns false when they cannot tell, not even whether the
+// denominator is zero.
+bool boundRevenue(SearchState& state, std::size_t position) {
+    const auto bounds = state.frontiers[position].revenue(*state.layout.nodes[position]);
+    if (!bounds)
+        return false;
+    if (!state.layout.nodes[position]->chosen)
+        state.candidates.updateBound(position, bounds->high);
+    return true;
+}
+
 // Brings residual revenues up to date after the node at `chosen` has been
 // chosen: its ancestors from its parent up to its nearest chosen ancestor, or
-// up to the child of the root, top down as a preorder walk meets them.
-// Returns whether it has a chosen ancestor.
+// up to the child of the root, top down as a preorder walk meets them. Each
+// frontier it joins, the root's too when nothing chosen stands above it, takes
+// it in place of its own frontier. Returns whether it has a chosen ancestor.
 bool recomputeRevenue(SearchState& state, std::size_t chosen) {
     const PreorderLayout& layout = state.layout;
+    const FrontierBounds own = state.frontiers[chosen];
     std::vector<std::size_t> ancestors;
     bool chosenAncestor = false;
-    for (std::size_t above = layout.parent[chosen]; above != 0; above = layout.parent[above]) {
+    for (std::size_t above = layout.parent[chosen];; above = layout.parent[above]) {
+        state.frontiers[above].take(*layout.nodes[chosen], own);
+        if (above == 0)
+            break;
         ancestors.push_back(above);
         chosenAncestor = layout.nodes[above]->chosen;
-        if (chosenAncestor || above == layout.top[chosen])
+        if (chosenAncestor)
             break;
     }
-    if (ancestors.empty())
-        return false;
-    // Below the topmost of them nothing is chosen on the way up, so each
-    // one's frontier is the part of the topmost's frontier inside its subtree.
-    const std::vector<std::size_t> enclosing = frontierOf(state, ancestors.back());
-    for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above)
+    // Frontiers only grow going up, so the small ones are the lowest; below
+    // the highest of them nothing is chosen on the way up, so each one's
+    // frontier is the part of the highest one's frontier inside its subtree.
+    std::vector<std::size_t> enclosing;
+    bool enclosingKnown = false;
+    for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above) {
+        if (state.frontiers[*above].size() > kExactFrontier) {
+            if (!boundRevenue(state, *above))
+                settleRevenue(state, *above);
+            continue;
+        }
+        if (!enclosingKnown) {
+            enclosing = frontierOf(state, *above);
+            enclosingKnown = true;
+        }
         recomputeResidualRevenue(state, *above, enclosing);
+    }
     return chosenAncestor;
 }
 
-// Queues the best candidate of the subtree at `top`, if it has one.
+// Queues the best candidate of the subtree at `top`, if it has one, settling
+// the exact revenue of every node whose bound stands in the way.
 void addBestToPriorityQueue(SearchState& state, std::size_t top) {
     const PreorderLayout& layout = state.layout;
-    const CandidateIndex::Best best = state.candidates.best(top, layout.end[top]);
+    CandidateIndex::Best best = state.candidates.best(top, layout.end[top]);
+    while (best.revenue > 0 && !state.candidates.isExact(best.position)) {
+        settleRevenue(state, best.position);
+        best = state.candidates.best(top, layout.end[top]);
+    }
     std::size_t position = best.position;
     if (!(best.revenue > 0)) {
         const Node& topNode = *layout.nodes[top];
-        if (topNode.chosen || !(topNode.revenue >= 0))
+        if (topNode.chosen)
+            return;
+        if (!state.candidates.isExact(top))
+            settleRevenue(state, top);
+        if (!(topNode.revenue >= 0))
             return;
         position = top;
     }
@@ -187,7 +229,8 @@ Node* choose(OptionTree& tree, SearchState& state, bool keepReserveExact) {
         throw;
     }
     addBestToPriorityQueue(state, state.layout.top[chosen]);
-    recomputeC(tree, state, chosen, !chosenAncestor, keepReserveExact);
+    if (!chosenAncestor)
+        recomputeC(tree, state, chosen, keepReserveExact);
     return &candidate;
 }
 

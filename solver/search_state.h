@@ -2,12 +2,13 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "solver/candidate_index.h"
 #include "solver/candidate_queue.h"
+#include "solver/frontier_bounds.h"
 #include "solver/preorder.h"
 #include "solver/reserve.h"
-#include "solver/reserve_bounds.h"
 
 // The working state of the strategy search, kept between clicks beside the
 // option tree. Every search starts it afresh.
@@ -17,14 +18,15 @@ struct SearchState {
     double probOfChosen = 0;         // P: summed probabilities of a frontier
     double oddsQuotientOfChosen = 0; // Q: summed odds quotients of a frontier
 
-    // The tree as the search laid it out, its unchosen revenues, and the
-    // positions of the chosen nodes.
+    // The tree as the search laid it out, its unchosen revenues, the
+    // positions of the chosen nodes, and the frontier of every position as
+    // running sums (the root's gives the reserve).
     PreorderLayout layout;
     CandidateIndex candidates;
     std::set<std::size_t> chosenPositions;
+    std::vector<FrontierBounds> frontiers;
 
     // While a search runs, the reserve may be known only by bounds: then
     // `c.value` is stale until the search needs the exact value.
-    ReserveBounds rootFrontier;
-    std::optional<ReserveBounds::Interval> reserveBetween;
+    std::optional<FrontierBounds::Interval> reserveBetween;
 };

@@ -1,0 +1,83 @@
+#include "solver/frontier_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+double down(double x) { return std::nextafter(x, -kInf); }
+double up(double x) { return std::nextafter(x, kInf); }
+
+bool finite(const FrontierBounds::Interval& interval) {
+    return std::isfinite(interval.low) && std::isfinite(interval.high);
+}
+
+// The interval from two values in either order.
+FrontierBounds::Interval between(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
+
+} // namespace
+
+void FrontierBounds::RunningSum::take(double term, const RunningSum& below) {
+    const double joined = total + term;
+    total = joined - below.total;
+    error += below.error + 2 * kUnitRoundoff * (std::abs(joined) + std::abs(total));
+    magnitude += std::abs(term); // the leaving terms were counted when they came
+    magnitudeError += 2 * kUnitRoundoff * magnitude;
+}
+
+std::optional<FrontierBounds::Interval> FrontierBounds::RunningSum::sequential(std::size_t count,
+                                                                               double termRounding) const {
+    const double m = count > 0 ? static_cast<double>(count - 1) : 0.0;
+    if (m * kUnitRoundoff >= 0.5)
+        return std::nullopt;
+    const double gamma = up(m * kUnitRoundoff / (1 - m * kUnitRoundoff));
+    const double perMagnitude = gamma + termRounding * (1 + gamma);
+    const double spread = up(2 * (error + perMagnitude * (magnitude + magnitudeError)));
+    const Interval bounds{down(total - spread), up(total + spread)};
+    if (!finite(bounds))
+        return std::nullopt;
+    return bounds;
+}
+
+void FrontierBounds::take(const Node& chosen, const FrontierBounds& below) {
+    const double inverseOdds = 1.0 / chosen.odds;
+    count_ -= below.count_;
+    nonFinite_ -= below.nonFinite_;
+    const bool finiteTerms = std::isfinite(chosen.prob) && std::isfinite(inverseOdds);
+    prob_.take(finiteTerms ? chosen.prob : 0.0, below.prob_);
+    inverseOdds_.take(finiteTerms ? inverseOdds : 0.0, below.inverseOdds_);
+    ++(finiteTerms ? count_ : nonFinite_);
+}
+
+std::optional<FrontierBounds::Interval> FrontierBounds::quotient(const Node& owner, bool timesOdds) const {
+    if (nonFinite_ > 0)
+        return std::nullopt;
+    const auto p = prob_.sequential(count_, 0);
+    // Each term owner.odds ÷ odds stands for owner.odds × (1 ÷ odds).
+    const auto r = inverseOdds_.sequential(count_, 3 * kUnitRoundoff);
+    if (!p || !r)
+        return std::nullopt;
+    const double a = owner.odds;
+    const Interval scaled = between(a * r->low, a * r->high);
+    const Interval q{down(scaled.low), up(scaled.high)};
+    // Rounding is monotone: fl(prob − P) lies between its values at P's
+    // bounds, and likewise every later step.
+    Interval numerator{owner.prob - p->high, owner.prob - p->low};
+    if (timesOdds)
+        numerator = between(numerator.low * a, numerator.high * a);
+    const Interval denominator{1 - q.high, 1 - q.low};
+    if (!finite(q) || !finite(numerator) || !finite(denominator))
+        return std::nullopt;
+    if (!(denominator.low > 0 || denominator.high < 0))
+        return std::nullopt;
+    const double corners[] = {numerator.low / denominator.low, numerator.low / denominator.high,
+                              numerator.high / denominator.low, numerator.high / denominator.high};
+    if (!std::all_of(std::begin(corners), std::end(corners), [](double x) { return std::isfinite(x); }))
+        return std::nullopt;
+    return Interval{*std::min_element(std::begin(corners), std::end(corners)),
+                    *std::max_element(std::begin(corners), std::end(corners))};
+}

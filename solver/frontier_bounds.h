@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "model/node.h"
+
+// A node's frontier as running sums, so that the search can bound the node's
+// residual revenue (or, for the root, the reserve) without adding the
+// frontier up again in walk order.
+//
+// The procedure's sums are sequential binary64 sums in walk order: P of the
+// frontier's probabilities, Q of the owner's odds ÷ each member's odds. The
+// running sums T here are kept in any order: T of the probabilities and T of
+// 1 ÷ odds. Each update adds at most u·|T| to how far T can lie from the exact
+// sum of its terms; a sequential sum of k terms lies within γ(k−1)·Σ|terms| of
+// that exact sum (u = 2^-53, γ(m) = m·u ÷ (1 − m·u)), and odds ÷ odds differs
+// from odds × (1 ÷ odds) by at most 2u relative. Rounding is monotone, so the
+// quotient lies between the quotients of the bounds' corners. The bounds are
+// widened twofold, which also covers the rounding of the bounds themselves.
+class FrontierBounds {
+public:
+    struct Interval {
+        double low;
+        double high;
+    };
+
+    // `chosen` joins the frontier in place of its own frontier `below`, all
+    // of whose members stood on this one.
+    void take(const Node& chosen, const FrontierBounds& below);
+
+    // How many nodes stand on the frontier.
+    std::size_t size() const { return count_ + nonFinite_; }
+
+    // Bounds on the reserve (root.prob − P) ÷ (1 − Q) and on the residual
+    // revenue ((owner.prob − P) × owner.odds) ÷ (1 − Q) that the sequential
+    // sums give, or nothing when these sums cannot tell: a term that is not
+    // finite, or a denominator that may be zero or change sign.
+    std::optional<Interval> reserve(const Node& root) const { return quotient(root, false); }
+    std::optional<Interval> revenue(const Node& owner) const { return quotient(owner, true); }
+
+private:
+    struct RunningSum {
+        double total = 0;     // the terms added in any order
+        double magnitude = 0; // the absolute values of every term ever added
+        double error = 0;     // how far `total` may lie from the exact sum
+        double magnitudeError = 0;
+        void take(double term, const RunningSum& below);
+        // `total` within the reach of a sequential sum of `count` terms, each
+        // rounded by up to `termRounding` relative.
+        std::optional<Interval> sequential(std::size_t count, double termRounding) const;
+    };
+    std::optional<Interval> quotient(const Node& owner, bool timesOdds) const;
+
+    RunningSum prob_;
+    RunningSum inverseOdds_;
+    std::uint32_t count_ = 0;     // finite terms
+    std::uint32_t nonFinite_ = 0; // terms that are infinite or not a number
+};

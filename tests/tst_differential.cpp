@@ -80,7 +80,9 @@ std::string difference(const Result& expected, const Result& actual) {
     return {};
 }
 
-enum class Shape { Flat, Bushy, Chain, Random };
+// Wide: everything under the first few options, so that their frontiers grow
+// large, as in big trees.
+enum class Shape { Flat, Bushy, Chain, Random, Wide };
 enum class Values { Consistent, Spread, Inconsistent, Ties, NearTolerance, NearReserve, EqualOdds, Zeros, Wild };
 
 // Random options of one shape and one kind of values, added to `tree`.
@@ -112,6 +114,8 @@ private:
             return size - 1;
         case Shape::Random:
             return pick(0, size - 1);
+        case Shape::Wide:
+            return pick(0, std::min<std::size_t>(size - 1, 4));
         }
         return 0;
     }
@@ -264,6 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DifferentialCase{"ChainEqualOdds", Shape::Chain, Values::EqualOdds, 200, 40},
                     DifferentialCase{"RandomZeros", Shape::Random, Values::Zeros, 400, 30},
                     DifferentialCase{"RandomWild", Shape::Random, Values::Wild, 400, 40},
+                    DifferentialCase{"WideConsistent", Shape::Wide, Values::Consistent, 200, 150},
+                    DifferentialCase{"WideSpread", Shape::Wide, Values::Spread, 200, 150},
+                    DifferentialCase{"WideInconsistent", Shape::Wide, Values::Inconsistent, 200, 120},
+                    DifferentialCase{"WideTies", Shape::Wide, Values::Ties, 300, 120},
+                    DifferentialCase{"WideEqualOdds", Shape::Wide, Values::EqualOdds, 200, 100},
+                    DifferentialCase{"WideWild", Shape::Wide, Values::Wild, 200, 100},
                     DifferentialCase{"FlatLarge", Shape::Flat, Values::Spread, 2, 3000},
                     DifferentialCase{"BushyLarge", Shape::Bushy, Values::Spread, 2, 3000},
                     DifferentialCase{"RandomLarge", Shape::Random, Values::Inconsistent, 2, 2000},

@@ -1,0 +1,161 @@
+// The running frontier sums against the sequential sums they stand for: on
+// random frontiers that change as the search changes them, the bounds always
+// hold the reserve and the residual revenue the walk-order sums give, and on
+// ordinary values they are narrow enough to decide.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include "solver/frontier_bounds.h"
+
+namespace {
+
+enum class Terms { Ordinary, Cancelling, WideRange, NearOne };
+
+struct BoundsCase {
+    const char* label;
+    Terms terms;
+    bool mustDecide; // the bounds must be given, and narrow
+};
+
+class Frontier {
+public:
+    explicit Frontier(std::uint64_t seed)
+        : rng_(seed) {}
+
+    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+    std::size_t pick(std::size_t low, std::size_t high) {
+        return std::uniform_int_distribution<std::size_t>(low, high)(rng_);
+    }
+
+    Node& newNode(Terms terms) {
+        // Ordinary: small options worth a bet, whose frontier leaves the owner
+        // most of its probability and Q well below 1.
+        double prob = uniform(1e-5, 1e-4);
+        double odds = uniform(1.1, 1.6) / prob;
+        switch (terms) {
+        case Terms::Ordinary:
+            break;
+        case Terms::Cancelling: // big terms of both signs beside tiny ones: the order matters
+            prob = pick(0, 1) == 0 ? uniform(-1, 1) : uniform(-1e-15, 1e-15);
+            odds = pick(0, 1) == 0 ? uniform(-3, 3) : uniform(1e15, 1e16);
+            break;
+        case Terms::WideRange:
+            prob = std::pow(10.0, uniform(-20, 0));
+            odds = std::pow(10.0, uniform(0, 6));
+            break;
+        case Terms::NearOne: // a few of these bring Q near 1
+            odds = (pick(0, 1) == 0 ? 4 : 100) + uniform(-1e-9, 1e-9);
+            break;
+        }
+        nodes_.push_back(std::make_unique<Node>("X", prob, odds));
+        return *nodes_.back();
+    }
+
+    // A new node joins in place of the members [first, last), in walk order.
+    void choose(Node& node, std::size_t first, std::size_t last) {
+        FrontierBounds below;
+        for (std::size_t i = first; i < last; ++i)
+            below.take(*members_[i], {});
+        bounds_.take(node, below);
+        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first),
+                       members_.begin() + static_cast<std::ptrdiff_t>(last));
+        members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(first), &node);
+    }
+
+    std::size_t size() const { return members_.size(); }
+    const FrontierBounds& bounds() const { return bounds_; }
+
+    // The quotient as the procedure computes it: sums in walk order.
+    double sequential(const Node& owner, bool timesOdds) const {
+        double p = 0;
+        double q = 0;
+        for (const Node* member : members_) {
+            p += member->prob;
+            q += owner.odds / member->odds;
+        }
+        const double numerator = timesOdds ? (owner.prob - p) * owner.odds : owner.prob - p;
+        return numerator / (1 - q);
+    }
+
+private:
+    std::mt19937_64 rng_;
+    std::vector<std::unique_ptr<Node>> nodes_;
+    std::vector<Node*> members_;
+    FrontierBounds bounds_;
+};
+
+// Returns whether the bounds were given.
+bool expectHolds(const std::optional<FrontierBounds::Interval>& bounds, double value, bool mustDecide) {
+    if (mustDecide) {
+        EXPECT_TRUE(bounds.has_value());
+        if (!bounds)
+            return false;
+        EXPECT_LE(bounds->high - bounds->low, 1e-12 * std::abs(value));
+    }
+    if (bounds) {
+        EXPECT_LE(bounds->low, value);
+        EXPECT_GE(bounds->high, value);
+    }
+    return bounds.has_value();
+}
+
+class FrontierBoundsTest : public testing::TestWithParam<BoundsCase> {};
+
+} // namespace
+
+TEST_P(FrontierBoundsTest, HoldTheSequentialSums) {
+    const BoundsCase& param = GetParam();
+    Frontier frontier(std::hash<std::string>{}(param.label));
+    const Node root("Lambda", 1, 1);
+    const Node owner("A", 0.9, 1.05);
+    int given = 0; // a check on bounds never given would prove nothing
+    for (int step = 0; step < 3000; ++step) {
+        Node& node = frontier.newNode(param.terms);
+        // A newcomer with nothing chosen below it, or one that takes the
+        // place of a run of members.
+        const std::size_t first = frontier.pick(0, frontier.size());
+        const std::size_t last = frontier.pick(0, 1) == 0 ? first : frontier.pick(first, frontier.size());
+        frontier.choose(node, first, last);
+        SCOPED_TRACE("step " + std::to_string(step) + ", " + std::to_string(frontier.size()) + " members");
+        given += expectHolds(frontier.bounds().reserve(root), frontier.sequential(root, false), param.mustDecide);
+        given += expectHolds(frontier.bounds().revenue(owner), frontier.sequential(owner, true), param.mustDecide);
+        if (testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_GT(given, 1000);
+    RecordProperty("given", given);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frontiers, FrontierBoundsTest,
+                         testing::Values(BoundsCase{"Ordinary", Terms::Ordinary, true},
+                                         BoundsCase{"Cancelling", Terms::Cancelling, false},
+                                         BoundsCase{"WideRange", Terms::WideRange, false},
+                                         BoundsCase{"NearOne", Terms::NearOne, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// In walk order 1, a thousand terms of 1e-17, −1: each small term is lost
+// against the 1 before it, so the walk-order sum P is 0. Kept in the order
+// chosen (1, −1, then the small ones), the running sum is 1e-14 and exact:
+// only the allowance for a sequential sum of many terms covers the difference.
+TEST(FrontierBounds, HoldASumThatLosesItsSmallTermsInWalkOrder) {
+    Frontier frontier(1);
+    Node one("A", 1, 1e300);
+    Node minusOne("B", -1, 1e300);
+    frontier.choose(one, 0, 0);
+    frontier.choose(minusOne, 1, 1);
+    std::vector<std::unique_ptr<Node>> small;
+    for (int i = 0; i < 1000; ++i) {
+        small.push_back(std::make_unique<Node>("C", 1e-17, 1e300));
+        frontier.choose(*small.back(), 1, 1);
+    }
+    const Node root("Lambda", 1, 1);
+    const double reserve = frontier.sequential(root, false);
+    EXPECT_EQ(reserve, 1.0); // (1 − 0) ÷ (1 − Q), with Q about 1e-297
+    const auto bounds = frontier.bounds().reserve(root);
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_LE(bounds->low, reserve);
+    EXPECT_GE(bounds->high, reserve);
+}

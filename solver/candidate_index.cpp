@@ -1,5 +1,6 @@
 #include "solver/candidate_index.h"
 
+#include <algorithm>
 #include <cmath>
 
 void CandidateIndex::reset(const std::vector<double>& revenues) {
@@ -14,23 +15,34 @@ void CandidateIndex::reset(const std::vector<double>& revenues) {
     for (std::size_t entry = leaves_; entry-- > 1;)
         pull(entry);
     exact_.assign(revenues.size(), 1);
+    pending_.clear();
 }
 
 void CandidateIndex::update(std::size_t position, double revenue) {
-    exact_[position] = 1;
-    set(position, revenue);
+    stage(position, revenue, true);
+    refresh();
 }
 
-void CandidateIndex::updateBound(std::size_t position, double revenueAtMost) {
-    exact_[position] = 0;
-    set(position, revenueAtMost);
+void CandidateIndex::stage(std::size_t position, double value, bool exact) {
+    exact_[position] = exact ? 1 : 0;
+    tree_[leaves_ + position].revenue = std::isnan(value) ? kAbsent : value;
+    pending_.push_back(leaves_ + position);
 }
 
-void CandidateIndex::set(std::size_t position, double value) {
-    std::size_t entry = leaves_ + position;
-    tree_[entry].revenue = std::isnan(value) ? kAbsent : value;
-    for (entry /= 2; entry >= 1; entry /= 2)
-        pull(entry);
+void CandidateIndex::refresh() {
+    // Level by level, each parent once: sorted entries have sorted parents.
+    std::sort(pending_.begin(), pending_.end());
+    while (!pending_.empty() && pending_.front() > 1) {
+        std::size_t kept = 0;
+        for (const std::size_t entry : pending_) {
+            if (kept == 0 || pending_[kept - 1] != entry / 2)
+                pending_[kept++] = entry / 2;
+        }
+        pending_.resize(kept);
+        for (const std::size_t entry : pending_)
+            pull(entry);
+    }
+    pending_.clear();
 }
 
 void CandidateIndex::remove(std::size_t position) { update(position, kAbsent); }

@@ -13,10 +13,15 @@
 // in preorder, of the highest value below it.
 class CandidateIndex {
 public:
-    void reset(const std::vector<double>& revenues);              // every position unchosen, every revenue exact
-    void update(std::size_t position, double revenue);            // the exact revenue
-    void updateBound(std::size_t position, double revenueAtMost); // only an upper bound
+    void reset(const std::vector<double>& revenues);   // every position unchosen, every revenue exact
+    void update(std::size_t position, double revenue); // the exact revenue
     void remove(std::size_t position);
+    // Many changes at once: each sets only its leaf, to the exact revenue or
+    // to an upper bound on it, and `refresh` then brings every entry above
+    // them up to date once, so that a run of k neighbouring positions costs
+    // O(k + log n), not O(k log n).
+    void stage(std::size_t position, double value, bool exact);
+    void refresh();
     bool isExact(std::size_t position) const { return exact_[position] != 0; }
 
     struct Best {
@@ -34,9 +39,9 @@ private:
         return later.revenue > earlier.revenue ? later : earlier;
     }
     void pull(std::size_t entry);
-    void set(std::size_t position, double value);
 
     std::size_t leaves_ = 1;
-    std::vector<Best> tree_;          // 1-based heap order; leaves at [leaves_, 2 * leaves_)
-    std::vector<std::uint8_t> exact_; // per position: whether its leaf holds the revenue itself
+    std::vector<Best> tree_;           // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+    std::vector<std::uint8_t> exact_;  // per position: whether its leaf holds the revenue itself
+    std::vector<std::size_t> pending_; // staged entries whose parents wait for `refresh`
 };

@@ -100,12 +100,13 @@ void recomputeResidualRevenue(SearchState& state, std::size_t position, const st
     node.revenue = divideOrThrow((node.prob - frontier.prob) * node.odds, 1 - frontier.oddsQuotient,
                                  "zbytkový výnos možnosti", &node.name);
     if (!node.chosen)
-        state.candidates.update(position, node.revenue);
+        state.candidates.stage(position, node.revenue, true);
 }
 
 // The exact residual revenue of a node the candidate index holds a bound for.
 void settleRevenue(SearchState& state, std::size_t position) {
     recomputeResidualRevenue(state, position, frontierOf(state, position));
+    state.candidates.refresh();
 }
 
 // Bounds the residual revenue of the node at `position` from the running sums
@@ -116,7 +117,7 @@ bool boundRevenue(SearchState& state, std::size_t position) {
     if (!bounds)
         return false;
     if (!state.layout.nodes[position]->chosen)
-        state.candidates.updateBound(position, bounds->high);
+        state.candidates.stage(position, bounds->high, false);
     return true;
 }
 
@@ -156,6 +157,7 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
         }
         recomputeResidualRevenue(state, *above, enclosing);
     }
+    state.candidates.refresh();
     return chosenAncestor;
 }
 

@@ -31,7 +31,9 @@ void CandidateIndex::stage(std::size_t position, double value, bool exact) {
 
 void CandidateIndex::refresh() {
     // Level by level, each parent once: sorted entries have sorted parents.
-    std::sort(pending_.begin(), pending_.end());
+    // The search stages a pass's positions in preorder, already sorted.
+    if (!std::is_sorted(pending_.begin(), pending_.end()))
+        std::sort(pending_.begin(), pending_.end());
     while (!pending_.empty() && pending_.front() > 1) {
         std::size_t kept = 0;
         for (const std::size_t entry : pending_) {

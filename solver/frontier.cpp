@@ -8,9 +8,9 @@ std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t positi
     const auto& chosen = state.chosenPositions;
     const auto end = state.layout.end[position];
     std::vector<std::size_t> frontier;
-    for (auto next = chosen.upper_bound(position); next != chosen.end() && *next < end;
-         next = chosen.lower_bound(state.layout.end[*next]))
-        frontier.push_back(*next);
+    for (std::size_t next = chosen.nextFrom(position + 1); next != PositionSet::kNone && next < end;
+         next = chosen.nextFrom(state.layout.end[next]))
+        frontier.push_back(next);
     return frontier;
 }
 

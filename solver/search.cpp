@@ -41,7 +41,7 @@ void resetTree(OptionTree& tree, SearchState& state) {
     }
     state.candidates.reset(revenues);
     state.candidates.remove(0); // the root is never a candidate
-    state.chosenPositions.clear();
+    state.chosenPositions.reset(state.layout.size());
     state.frontiers.assign(state.layout.size(), FrontierBounds{});
     state.reserveBetween.reset();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "solver/candidate_index.h"
 #include "solver/candidate_queue.h"
 #include "solver/frontier_bounds.h"
+#include "solver/position_set.h"
 #include "solver/preorder.h"
 #include "solver/reserve.h"
 
@@ -23,7 +23,7 @@ struct SearchState {
     // running sums (the root's gives the reserve).
     PreorderLayout layout;
     CandidateIndex candidates;
-    std::set<std::size_t> chosenPositions;
+    PositionSet chosenPositions;
     std::vector<FrontierBounds> frontiers;
 
     // While a search runs, the reserve may be known only by bounds: then

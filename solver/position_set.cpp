@@ -1,0 +1,63 @@
+#include "solver/position_set.h"
+
+#include <bit>
+
+namespace {
+
+constexpr std::size_t kWordBits = 64;
+
+std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << (index % kWordBits); }
+
+} // namespace
+
+void PositionSet::reset(std::size_t size) {
+    levels_.clear();
+    do {
+        size = (size + kWordBits - 1) / kWordBits;
+        levels_.emplace_back(size, 0);
+    } while (size > 1);
+}
+
+void PositionSet::insert(std::size_t position) {
+    for (auto& words : levels_) {
+        std::uint64_t& word = words[position / kWordBits];
+        const bool wasEmpty = word == 0;
+        word |= bit(position);
+        if (!wasEmpty)
+            return;
+        position /= kWordBits;
+    }
+}
+
+void PositionSet::erase(std::size_t position) {
+    for (auto& words : levels_) {
+        std::uint64_t& word = words[position / kWordBits];
+        word &= ~bit(position);
+        if (word != 0)
+            return;
+        position /= kWordBits;
+    }
+}
+
+std::size_t PositionSet::nextFrom(std::size_t position) const {
+    // Up while the rest of the word holds nothing, then down to the lowest
+    // member below the first word found.
+    std::size_t level = 0;
+    for (;; ++level) {
+        if (level == levels_.size())
+            return kNone;
+        const auto& words = levels_[level];
+        const std::size_t index = position / kWordBits;
+        if (index >= words.size())
+            return kNone;
+        const std::uint64_t rest = words[index] & (~std::uint64_t{0} << (position % kWordBits));
+        if (rest != 0) {
+            position = index * kWordBits + static_cast<std::size_t>(std::countr_zero(rest));
+            break;
+        }
+        position = index + 1;
+    }
+    while (level-- > 0)
+        position = position * kWordBits + static_cast<std::size_t>(std::countr_zero(levels_[level][position]));
+    return position;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// A set of positions in [0, n) as a bit per position, with a summary bit per
+// word above it, level upon level: finding the next member from a position
+// costs O(log₆₄ n), and inserting or erasing one the same.
+class PositionSet {
+public:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    void reset(std::size_t size); // empty, for positions below `size`
+    void insert(std::size_t position);
+    void erase(std::size_t position);
+    // The first member at `position` or after it, or kNone.
+    std::size_t nextFrom(std::size_t position) const;
+
+private:
+    // levels_[0] has a bit per position; each higher level a bit per word below it.
+    std::vector<std::vector<std::uint64_t>> levels_;
+};

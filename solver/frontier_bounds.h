@@ -30,9 +30,6 @@ public:
     // of whose members stood on this one.
     void take(const Node& chosen, const FrontierBounds& below);
 
-    // How many nodes stand on the frontier.
-    std::size_t size() const { return count_ + nonFinite_; }
-
     // Bounds on the reserve (root.prob − P) ÷ (1 − Q) and on the residual
     // revenue ((owner.prob − P) × owner.odds) ÷ (1 − Q) that the sequential
     // sums give, or nothing when these sums cannot tell: a term that is not

@@ -42,7 +42,7 @@ void resetTree(OptionTree& tree, SearchState& state) {
     state.candidates.reset(revenues);
     state.candidates.remove(0); // the root is never a candidate
     state.chosenPositions.reset(state.layout.size());
-    state.frontiers.assign(state.layout.size(), FrontierBounds{});
+    state.frontiers.reset(state.layout.size());
     state.reserveBetween.reset();
 }
 
@@ -77,7 +77,7 @@ void settleReserve(OptionTree& tree, SearchState& state) {
 // Sets the reserve from the frontier of the root after the node at `chosen`
 // was chosen: as bounds when they are enough and `exact` is not asked for.
 void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool exact) {
-    const auto bounds = state.frontiers[0].reserve(*tree.root);
+    const auto bounds = state.frontiers.bounds(0)->reserve(*tree.root);
     if (bounds && !exact) {
         state.c = Reserve::fromDouble(state.c.value); // no longer the integer 1
         state.reserveBetween = bounds;
@@ -109,11 +109,22 @@ void settleRevenue(SearchState& state, std::size_t position) {
     state.candidates.refresh();
 }
 
+// The running sums of the frontier of the node at `position`, added up from
+// its members in walk order.
+FrontierBounds boundsOf(const SearchState& state, std::size_t position) {
+    FrontierBounds bounds;
+    for (const std::size_t member : frontierOf(state, position))
+        bounds.take(*state.layout.nodes[member], {});
+    return bounds;
+}
+
 // Bounds the residual revenue of the node at `position` from the running sums
-// of its frontier. Returns false when they cannot tell, not even whether the
-// denominator is zero.
+// of its frontier, kept from now on if they were not. Returns false when they
+// cannot tell, not even whether the denominator is zero.
 bool boundRevenue(SearchState& state, std::size_t position) {
-    const auto bounds = state.frontiers[position].revenue(*state.layout.nodes[position]);
+    if (state.frontiers.bounds(position) == nullptr)
+        state.frontiers.keep(position, boundsOf(state, position));
+    const auto bounds = state.frontiers.bounds(position)->revenue(*state.layout.nodes[position]);
     if (!bounds)
         return false;
     if (!state.layout.nodes[position]->chosen)
@@ -128,11 +139,20 @@ bool boundRevenue(SearchState& state, std::size_t position) {
 // it in place of its own frontier. Returns whether it has a chosen ancestor.
 bool recomputeRevenue(SearchState& state, std::size_t chosen) {
     const PreorderLayout& layout = state.layout;
-    const FrontierBounds own = state.frontiers[chosen];
+    const Node& chosenNode = *layout.nodes[chosen];
+    std::optional<FrontierBounds> own;
+    const auto ownBounds = [&]() -> const FrontierBounds& {
+        if (!own) {
+            const FrontierBounds* kept = state.frontiers.bounds(chosen);
+            own = kept != nullptr ? *kept : boundsOf(state, chosen);
+        }
+        return *own;
+    };
+    const std::size_t ownSize = state.frontiers.size(chosen);
     std::vector<std::size_t> ancestors;
     bool chosenAncestor = false;
     for (std::size_t above = layout.parent[chosen];; above = layout.parent[above]) {
-        state.frontiers[above].take(*layout.nodes[chosen], own);
+        state.frontiers.take(above, chosenNode, ownSize, ownBounds);
         if (above == 0)
             break;
         ancestors.push_back(above);
@@ -146,7 +166,7 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
     std::vector<std::size_t> enclosing;
     bool enclosingKnown = false;
     for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above) {
-        if (state.frontiers[*above].size() > kExactFrontier) {
+        if (state.frontiers.size(*above) > kExactFrontier) {
             if (!boundRevenue(state, *above))
                 settleRevenue(state, *above);
             continue;

@@ -5,7 +5,7 @@
 
 #include "solver/candidate_index.h"
 #include "solver/candidate_queue.h"
-#include "solver/frontier_bounds.h"
+#include "solver/frontier_table.h"
 #include "solver/position_set.h"
 #include "solver/preorder.h"
 #include "solver/reserve.h"
@@ -19,12 +19,12 @@ struct SearchState {
     double oddsQuotientOfChosen = 0; // Q: summed odds quotients of a frontier
 
     // The tree as the search laid it out, its unchosen revenues, the
-    // positions of the chosen nodes, and the frontier of every position as
-    // running sums (the root's gives the reserve).
+    // positions of the chosen nodes, and the frontier of every position (the
+    // root's gives the reserve).
     PreorderLayout layout;
     CandidateIndex candidates;
     PositionSet chosenPositions;
-    std::vector<FrontierBounds> frontiers;
+    FrontierTable frontiers;
 
     // While a search runs, the reserve may be known only by bounds: then
     // `c.value` is stale until the search needs the exact value.

@@ -1,7 +1,5 @@
 #include "solver/frontier.h"
 
-#include <algorithm>
-
 std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t position) {
     // The next chosen position after a frontier node's subtree is the next
     // frontier node: the walk never goes below a chosen node.
@@ -18,15 +16,13 @@ FrontierSums sumFrontier(SearchState& state, std::size_t position) {
     return sumFrontier(state, position, frontierOf(state, position));
 }
 
-FrontierSums sumFrontier(SearchState& state, std::size_t position, const std::vector<std::size_t>& enclosing) {
+FrontierSums sumFrontier(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
     const PreorderLayout& layout = state.layout;
     const Node& owner = *layout.nodes[position];
-    const auto first = std::upper_bound(enclosing.begin(), enclosing.end(), position);
-    const auto last = std::lower_bound(first, enclosing.end(), layout.end[position]);
     state.probOfChosen = 0;
     state.oddsQuotientOfChosen = 0;
-    for (auto member = first; member != last; ++member) {
-        const Node& node = *layout.nodes[*member];
+    for (const std::size_t member : frontier) {
+        const Node& node = *layout.nodes[member];
         state.probOfChosen += node.prob;
         state.oddsQuotientOfChosen += owner.odds / node.odds;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "solver/search_state.h"
@@ -18,8 +19,6 @@ std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t positi
 
 // Sets P and Q to 0, then adds up the frontier of the node at `position`
 // into them in walk order (`computeChosen`). Leaves the sums in `state` and
-// returns them. `enclosing`, when given, is the frontier of an ancestor with
-// no chosen node between it and this node: this node's frontier is the part
-// of it inside this node's subtree, and is read from there.
+// returns them. `frontier`, when given, is that frontier, already found.
 FrontierSums sumFrontier(SearchState& state, std::size_t position);
-FrontierSums sumFrontier(SearchState& state, std::size_t position, const std::vector<std::size_t>& enclosing);
+FrontierSums sumFrontier(SearchState& state, std::size_t position, std::span<const std::size_t> frontier);

@@ -15,6 +15,7 @@ public:
     void reset(std::size_t size); // empty, for positions below `size`
     void insert(std::size_t position);
     void erase(std::size_t position);
+    bool contains(std::size_t position) const { return (levels_[0][position / 64] >> (position % 64) & 1) != 0; }
     // The first member at `position` or after it, or kNone.
     std::size_t nextFrom(std::size_t position) const;
 

@@ -92,13 +92,12 @@ void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool e
     }
 }
 
-// ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier, read from the
-// frontier of an ancestor that encloses it.
-void recomputeResidualRevenue(SearchState& state, std::size_t position, const std::vector<std::size_t>& enclosing) {
+// ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier.
+void recomputeResidualRevenue(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
     Node& node = *state.layout.nodes[position];
-    const FrontierSums frontier = sumFrontier(state, position, enclosing);
-    node.revenue = divideOrThrow((node.prob - frontier.prob) * node.odds, 1 - frontier.oddsQuotient,
-                                 "zbytkový výnos možnosti", &node.name);
+    const FrontierSums sums = sumFrontier(state, position, frontier);
+    node.revenue = divideOrThrow((node.prob - sums.prob) * node.odds, 1 - sums.oddsQuotient, "zbytkový výnos možnosti",
+                                 &node.name);
     if (!node.chosen)
         state.candidates.stage(position, node.revenue, true);
 }
@@ -156,15 +155,18 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
         if (above == 0)
             break;
         ancestors.push_back(above);
-        chosenAncestor = layout.nodes[above]->chosen;
+        chosenAncestor = state.chosenPositions.contains(above);
         if (chosenAncestor)
             break;
     }
     // Frontiers only grow going up, so the small ones are the lowest; below
     // the highest of them nothing is chosen on the way up, so each one's
-    // frontier is the part of the highest one's frontier inside its subtree.
+    // frontier is the part of the highest one's frontier inside its subtree:
+    // going down, the members before it and those after its subtree drop off.
     std::vector<std::size_t> enclosing;
     bool enclosingKnown = false;
+    std::size_t first = 0;
+    std::size_t last = 0;
     for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above) {
         if (state.frontiers.size(*above) > kExactFrontier) {
             if (!boundRevenue(state, *above))
@@ -174,8 +176,13 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
         if (!enclosingKnown) {
             enclosing = frontierOf(state, *above);
             enclosingKnown = true;
+            last = enclosing.size();
         }
-        recomputeResidualRevenue(state, *above, enclosing);
+        while (first < last && enclosing[first] < *above)
+            ++first;
+        while (last > first && enclosing[last - 1] >= layout.end[*above])
+            --last;
+        recomputeResidualRevenue(state, *above, std::span(enclosing).subspan(first, last - first));
     }
     state.candidates.refresh();
     return chosenAncestor;

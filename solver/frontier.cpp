@@ -19,12 +19,14 @@ FrontierSums sumFrontier(SearchState& state, std::size_t position) {
 FrontierSums sumFrontier(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
     const PreorderLayout& layout = state.layout;
     const Node& owner = *layout.nodes[position];
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
+    double prob = 0;
+    double oddsQuotient = 0;
     for (const std::size_t member : frontier) {
         const Node& node = *layout.nodes[member];
-        state.probOfChosen += node.prob;
-        state.oddsQuotientOfChosen += owner.odds / node.odds;
+        prob += node.prob;
+        oddsQuotient += owner.odds / node.odds;
     }
-    return {state.probOfChosen, state.oddsQuotientOfChosen};
+    state.probOfChosen = prob;
+    state.oddsQuotientOfChosen = oddsQuotient;
+    return {prob, oddsQuotient};
 }

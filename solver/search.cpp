@@ -1,5 +1,7 @@
 #include "solver/search.h"
 
+#include <algorithm>
+
 #include "solver/frontier.h"
 #include "solver/zero_denominator_error.h"
 
@@ -92,14 +94,17 @@ void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool e
     }
 }
 
-// ((prob − P) × odds) ÷ (1 − Q) over the node's own frontier.
-void recomputeResidualRevenue(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
+// ((prob − P) × odds) ÷ (1 − Q) from the sums over the node's own frontier.
+void setResidualRevenue(SearchState& state, std::size_t position, const FrontierSums& sums) {
     Node& node = *state.layout.nodes[position];
-    const FrontierSums sums = sumFrontier(state, position, frontier);
     node.revenue = divideOrThrow((node.prob - sums.prob) * node.odds, 1 - sums.oddsQuotient, "zbytkový výnos možnosti",
                                  &node.name);
     if (!node.chosen)
         state.candidates.stage(position, node.revenue, true);
+}
+
+void recomputeResidualRevenue(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
+    setResidualRevenue(state, position, sumFrontier(state, position, frontier));
 }
 
 // The exact residual revenue of a node the candidate index holds a bound for.
@@ -131,12 +136,29 @@ bool boundRevenue(SearchState& state, std::size_t position) {
     return true;
 }
 
-// Brings residual revenues up to date after the node at `chosen` has been
-// chosen: its ancestors from its parent up to its nearest chosen ancestor, or
-// up to the child of the root, top down as a preorder walk meets them. Each
-// frontier it joins, the root's too when nothing chosen stands above it, takes
-// it in place of its own frontier. Returns whether it has a chosen ancestor.
-bool recomputeRevenue(SearchState& state, std::size_t chosen) {
+// Residual revenues over small frontiers, of ancestors given top down, each
+// inside the one before with nothing chosen between them: each one's frontier
+// is the part of the highest one's inside its subtree, so going down the
+// members before it and those after its subtree drop off.
+void recomputeSmallFrontiers(SearchState& state, std::span<const std::size_t> topDown) {
+    const PreorderLayout& layout = state.layout;
+    const std::vector<std::size_t> enclosing = frontierOf(state, topDown.front());
+    std::size_t first = 0;
+    std::size_t last = enclosing.size();
+    for (const std::size_t above : topDown) {
+        while (first < last && enclosing[first] < above)
+            ++first;
+        while (last > first && enclosing[last - 1] >= layout.end[above])
+            --last;
+        recomputeResidualRevenue(state, above, std::span(enclosing).subspan(first, last - first));
+    }
+}
+
+// The chosen node at `chosen` joins the frontier of each ancestor from its
+// parent up to its nearest chosen ancestor, and the root's too when nothing
+// chosen stands above it, in place of its own frontier. Returns those
+// ancestors top down, the root left out, and whether the highest is chosen.
+bool joinFrontiers(SearchState& state, std::size_t chosen, std::vector<std::size_t>& topDown) {
     const PreorderLayout& layout = state.layout;
     const Node& chosenNode = *layout.nodes[chosen];
     std::optional<FrontierBounds> own;
@@ -148,42 +170,35 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
         return *own;
     };
     const std::size_t ownSize = state.frontiers.size(chosen);
-    std::vector<std::size_t> ancestors;
     bool chosenAncestor = false;
     for (std::size_t above = layout.parent[chosen];; above = layout.parent[above]) {
         state.frontiers.take(above, chosenNode, ownSize, ownBounds);
         if (above == 0)
             break;
-        ancestors.push_back(above);
+        topDown.push_back(above);
         chosenAncestor = state.chosenPositions.contains(above);
         if (chosenAncestor)
             break;
     }
-    // Frontiers only grow going up, so the small ones are the lowest; below
-    // the highest of them nothing is chosen on the way up, so each one's
-    // frontier is the part of the highest one's frontier inside its subtree:
-    // going down, the members before it and those after its subtree drop off.
-    std::vector<std::size_t> enclosing;
-    bool enclosingKnown = false;
-    std::size_t first = 0;
-    std::size_t last = 0;
-    for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above) {
-        if (state.frontiers.size(*above) > kExactFrontier) {
-            if (!boundRevenue(state, *above))
-                settleRevenue(state, *above);
-            continue;
-        }
-        if (!enclosingKnown) {
-            enclosing = frontierOf(state, *above);
-            enclosingKnown = true;
-            last = enclosing.size();
-        }
-        while (first < last && enclosing[first] < *above)
-            ++first;
-        while (last > first && enclosing[last - 1] >= layout.end[*above])
-            --last;
-        recomputeResidualRevenue(state, *above, std::span(enclosing).subspan(first, last - first));
+    std::reverse(topDown.begin(), topDown.end());
+    return chosenAncestor;
+}
+
+// Brings residual revenues up to date after the node at `chosen` has been
+// chosen: its ancestors from its parent up to its nearest chosen ancestor, or
+// up to the child of the root, top down as a preorder walk meets them.
+// Returns whether it has a chosen ancestor.
+bool recomputeRevenue(SearchState& state, std::size_t chosen) {
+    std::vector<std::size_t> topDown;
+    const bool chosenAncestor = joinFrontiers(state, chosen, topDown);
+    // Frontiers only grow going up, so the large ones come first.
+    auto small = topDown.begin();
+    for (; small != topDown.end() && state.frontiers.size(*small) > kExactFrontier; ++small) {
+        if (!boundRevenue(state, *small))
+            settleRevenue(state, *small);
     }
+    if (small != topDown.end())
+        recomputeSmallFrontiers(state, std::span(small, topDown.end()));
     state.candidates.refresh();
     return chosenAncestor;
 }

@@ -7,14 +7,14 @@ void CandidateIndex::reset(const std::vector<double>& revenues) {
     leaves_ = 1;
     while (leaves_ < revenues.size())
         leaves_ *= 2;
-    tree_.assign(2 * leaves_, Best{kAbsent, 0});
+    tree_.assign(2 * leaves_, Best{kAbsent, 0, true});
     for (std::size_t position = 0; position < leaves_; ++position) {
         const bool present = position < revenues.size() && !std::isnan(revenues[position]);
-        tree_[leaves_ + position] = {present ? revenues[position] : kAbsent, position};
+        tree_[leaves_ + position] = {present ? revenues[position] : kAbsent, static_cast<std::uint32_t>(position),
+                                     true};
     }
     for (std::size_t entry = leaves_; entry-- > 1;)
         pull(entry);
-    exact_.assign(revenues.size(), 1);
     pending_.clear();
 }
 
@@ -24,38 +24,54 @@ void CandidateIndex::update(std::size_t position, double revenue) {
 }
 
 void CandidateIndex::stage(std::size_t position, double value, bool exact) {
-    exact_[position] = exact ? 1 : 0;
-    tree_[leaves_ + position].revenue = std::isnan(value) ? kAbsent : value;
-    pending_.push_back(leaves_ + position);
+    const std::size_t entry = leaves_ + position;
+    tree_[entry].revenue = std::isnan(value) ? kAbsent : value;
+    tree_[entry].exact = exact;
+    if (!pending_.empty() && pending_.back().last + 1 == entry)
+        pending_.back().last = entry;
+    else
+        pending_.push_back({entry, entry});
 }
 
 void CandidateIndex::refresh() {
-    // Level by level, each parent once: sorted entries have sorted parents.
-    // The search stages a pass's positions in preorder, already sorted.
-    if (!std::is_sorted(pending_.begin(), pending_.end()))
-        std::sort(pending_.begin(), pending_.end());
-    while (!pending_.empty() && pending_.front() > 1) {
+    // Level by level, each parent once: runs sorted by their first entry
+    // have parent runs sorted likewise, which merge where they meet. The
+    // search stages a pass's positions in preorder, already sorted.
+    const auto byFirst = [](const Run& a, const Run& b) { return a.first < b.first; };
+    if (!std::is_sorted(pending_.begin(), pending_.end(), byFirst))
+        std::sort(pending_.begin(), pending_.end(), byFirst);
+    while (!pending_.empty() && pending_.front().first > 1) {
         std::size_t kept = 0;
-        for (const std::size_t entry : pending_) {
-            if (kept == 0 || pending_[kept - 1] != entry / 2)
-                pending_[kept++] = entry / 2;
+        for (const Run run : pending_) { // a copy: the loop writes over the runs behind it
+            const Run parents{run.first / 2, run.last / 2};
+            if (kept > 0 && pending_[kept - 1].last + 1 >= parents.first)
+                pending_[kept - 1].last = std::max(pending_[kept - 1].last, parents.last);
+            else
+                pending_[kept++] = parents;
         }
         pending_.resize(kept);
-        for (const std::size_t entry : pending_)
-            pull(entry);
+        for (const Run& run : pending_) {
+            for (std::size_t entry = run.first; entry <= run.last; ++entry)
+                pull(entry);
+        }
     }
     pending_.clear();
 }
 
 void CandidateIndex::remove(std::size_t position) { update(position, kAbsent); }
 
-void CandidateIndex::pull(std::size_t entry) { tree_[entry] = better(tree_[2 * entry], tree_[2 * entry + 1]); }
+void CandidateIndex::pull(std::size_t entry) {
+    // The later child only when strictly better, chosen by index rather than
+    // by branch: near-equal revenues make a branch a coin toss.
+    const std::size_t left = 2 * entry;
+    tree_[entry] = tree_[left + (tree_[left + 1].revenue > tree_[left].revenue ? 1 : 0)];
+}
 
 CandidateIndex::Best CandidateIndex::best(std::size_t first, std::size_t last) const {
     // Bottom up: entries met from the left are earlier in preorder than all
     // met from the right, which are collected and added last, right to left.
-    Best fromLeft{kAbsent, first};
-    Best fromRight{kAbsent, last};
+    Best fromLeft{kAbsent, static_cast<std::uint32_t>(first), true};
+    Best fromRight{kAbsent, static_cast<std::uint32_t>(last), true};
     for (std::size_t low = first + leaves_, high = last + leaves_; low < high; low /= 2, high /= 2) {
         if ((low & 1) != 0)
             fromLeft = better(fromLeft, tree_[low++]);

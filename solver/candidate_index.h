@@ -22,11 +22,12 @@ public:
     // O(k + log n), not O(k log n).
     void stage(std::size_t position, double value, bool exact);
     void refresh();
-    bool isExact(std::size_t position) const { return exact_[position] != 0; }
+    bool isExact(std::size_t position) const { return tree_[leaves_ + position].exact; }
 
     struct Best {
         double revenue;
-        std::size_t position;
+        std::uint32_t position; // a tree of more than 2^32 options would not fit in memory
+        bool exact;             // whether `revenue` is the revenue itself, not a bound
     };
     // The highest value in [first, last) and the first position holding it;
     // when that is exact, no revenue in the range beats it, and none before it
@@ -41,7 +42,11 @@ private:
     void pull(std::size_t entry);
 
     std::size_t leaves_ = 1;
-    std::vector<Best> tree_;           // 1-based heap order; leaves at [leaves_, 2 * leaves_)
-    std::vector<std::uint8_t> exact_;  // per position: whether its leaf holds the revenue itself
-    std::vector<std::size_t> pending_; // staged entries whose parents wait for `refresh`
+    struct Run {
+        std::size_t first; // entries first to last, both included
+        std::size_t last;
+    };
+
+    std::vector<Best> tree_;   // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+    std::vector<Run> pending_; // staged entries whose parents wait for `refresh`
 };

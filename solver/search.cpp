@@ -208,7 +208,7 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
 void addBestToPriorityQueue(SearchState& state, std::size_t top) {
     const PreorderLayout& layout = state.layout;
     CandidateIndex::Best best = state.candidates.best(top, layout.end[top]);
-    while (best.revenue > 0 && !state.candidates.isExact(best.position)) {
+    while (best.revenue > 0 && !best.exact) {
         settleRevenue(state, best.position);
         best = state.candidates.best(top, layout.end[top]);
     }

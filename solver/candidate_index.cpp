@@ -23,16 +23,6 @@ void CandidateIndex::update(std::size_t position, double revenue) {
     refresh();
 }
 
-void CandidateIndex::stage(std::size_t position, double value, bool exact) {
-    const std::size_t entry = leaves_ + position;
-    tree_[entry].revenue = std::isnan(value) ? kAbsent : value;
-    tree_[entry].exact = exact;
-    if (!pending_.empty() && pending_.back().last + 1 == entry)
-        pending_.back().last = entry;
-    else
-        pending_.push_back({entry, entry});
-}
-
 void CandidateIndex::refresh() {
     // Level by level, each parent once: runs sorted by their first entry
     // have parent runs sorted likewise, which merge where they meet. The

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -20,7 +21,15 @@ public:
     // to an upper bound on it, and `refresh` then brings every entry above
     // them up to date once, so that a run of k neighbouring positions costs
     // O(k + log n), not O(k log n).
-    void stage(std::size_t position, double value, bool exact);
+    void stage(std::size_t position, double value, bool exact) {
+        const std::size_t entry = leaves_ + position;
+        tree_[entry].revenue = std::isnan(value) ? kAbsent : value;
+        tree_[entry].exact = exact;
+        if (!pending_.empty() && pending_.back().last + 1 == entry)
+            pending_.back().last = entry;
+        else
+            pending_.push_back({entry, entry});
+    }
     void refresh();
     bool isExact(std::size_t position) const { return tree_[leaves_ + position].exact; }
 

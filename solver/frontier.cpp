@@ -15,18 +15,3 @@ std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t positi
 FrontierSums sumFrontier(SearchState& state, std::size_t position) {
     return sumFrontier(state, position, frontierOf(state, position));
 }
-
-FrontierSums sumFrontier(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
-    const PreorderLayout& layout = state.layout;
-    const Node& owner = *layout.nodes[position];
-    double prob = 0;
-    double oddsQuotient = 0;
-    for (const std::size_t member : frontier) {
-        const Node& node = *layout.nodes[member];
-        prob += node.prob;
-        oddsQuotient += owner.odds / node.odds;
-    }
-    state.probOfChosen = prob;
-    state.oddsQuotientOfChosen = oddsQuotient;
-    return {prob, oddsQuotient};
-}

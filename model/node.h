@@ -18,7 +18,7 @@ struct Node {
     double odds;                                 // payout per unit staked, stake included
     std::vector<std::unique_ptr<Node>> children; // in the order they were added
     bool chosen = false;                         // marked by the strategy search
-    double revenue;                              // prob × odds, or the residual revenue once
-                                                 // options below it are chosen
+    double revenue;                              // prob × odds; the search keeps residual
+                                                 // revenues in its own state, not here
     double amount = 0;                           // stake written by the last report
 };

@@ -31,13 +31,15 @@ public:
             pending_.push_back({entry, entry});
     }
     void refresh();
-    bool isExact(std::size_t position) const { return tree_[leaves_ + position].exact; }
 
     struct Best {
         double revenue;
         std::uint32_t position; // a tree of more than 2^32 options would not fit in memory
         bool exact;             // whether `revenue` is the revenue itself, not a bound
     };
+    // What the index holds for one position.
+    const Best& at(std::size_t position) const { return tree_[leaves_ + position]; }
+    bool isExact(std::size_t position) const { return at(position).exact; }
     // The highest value in [first, last) and the first position holding it;
     // when that is exact, no revenue in the range beats it, and none before it
     // in preorder equals it.

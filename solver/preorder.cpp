@@ -8,6 +8,8 @@ PreorderLayout layOut(const OptionTree& tree) {
     layout.nodes.reserve(count);
     layout.parent.reserve(count);
     layout.top.reserve(count);
+    layout.prob.reserve(count);
+    layout.odds.reserve(count);
 
     // Depth first with an explicit stack of (node, parent position); children
     // are pushed last first so that they come off in the order added.
@@ -17,6 +19,8 @@ PreorderLayout layOut(const OptionTree& tree) {
         pending.pop_back();
         const std::size_t position = layout.nodes.size();
         layout.nodes.push_back(node);
+        layout.prob.push_back(node->prob);
+        layout.odds.push_back(node->odds);
         layout.parent.push_back(parent);
         layout.top.push_back(parent == 0 ? position : layout.top[parent]);
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)

@@ -14,6 +14,8 @@ struct PreorderLayout {
     std::vector<std::size_t> end;    // one past the last position of each subtree
     std::vector<std::size_t> parent; // the parent's position (the root's own: 0)
     std::vector<std::size_t> top;    // the child of the root whose subtree holds the position
+    std::vector<double> prob;        // each node's probability and odds, side by side for the
+    std::vector<double> odds;        // search's inner loops (nodes never change once added)
 
     std::size_t size() const { return nodes.size(); }
 };

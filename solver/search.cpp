@@ -18,8 +18,8 @@
 //    kept as running sums with bounds on the sequential sums, and a large one
 //    is added up exactly in walk order only when its bounds cannot decide,
 //    when it belongs to a winner, or, for the reserve, once at the end.
-// A node's `revenue` holds the procedure's value whenever the candidate index
-// holds it exactly; where the index holds only a bound, it is stale.
+// The residual revenues live in the candidate index, exact or as bounds; the
+// nodes' own `revenue` fields keep prob × odds.
 
 namespace {
 
@@ -37,9 +37,8 @@ void resetTree(OptionTree& tree, SearchState& state) {
     revenues.reserve(state.layout.size());
     for (Node* node : state.layout.nodes) {
         node->chosen = false;
-        node->revenue = node->prob * node->odds;
         node->amount = 0;
-        revenues.push_back(node->revenue);
+        revenues.push_back(node->prob * node->odds);
     }
     state.candidates.reset(revenues);
     state.candidates.remove(0); // the root is never a candidate
@@ -96,11 +95,12 @@ void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool e
 
 // ((prob − P) × odds) ÷ (1 − Q) from the sums over the node's own frontier.
 void setResidualRevenue(SearchState& state, std::size_t position, const FrontierSums& sums) {
-    Node& node = *state.layout.nodes[position];
-    node.revenue = divideOrThrow((node.prob - sums.prob) * node.odds, 1 - sums.oddsQuotient, "zbytkový výnos možnosti",
-                                 &node.name);
-    if (!node.chosen)
-        state.candidates.stage(position, node.revenue, true);
+    const PreorderLayout& layout = state.layout;
+    const double revenue =
+        divideOrThrow((layout.prob[position] - sums.prob) * layout.odds[position], 1 - sums.oddsQuotient,
+                      "zbytkový výnos možnosti", &layout.nodes[position]->name);
+    if (!state.chosenPositions.contains(position))
+        state.candidates.stage(position, revenue, true);
 }
 
 void recomputeResidualRevenue(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
@@ -212,19 +212,16 @@ void addBestToPriorityQueue(SearchState& state, std::size_t top) {
         settleRevenue(state, best.position);
         best = state.candidates.best(top, layout.end[top]);
     }
-    std::size_t position = best.position;
     if (!(best.revenue > 0)) {
-        const Node& topNode = *layout.nodes[top];
-        if (topNode.chosen)
+        if (state.chosenPositions.contains(top))
             return;
         if (!state.candidates.isExact(top))
             settleRevenue(state, top);
-        if (!(topNode.revenue >= 0))
+        best = state.candidates.at(top);
+        if (!(best.revenue >= 0)) // not-a-number is held as the lowest double
             return;
-        position = top;
     }
-    Node* node = layout.nodes[position];
-    state.priorityQueue.push(node->revenue, position, node);
+    state.priorityQueue.push(best.revenue, best.position, layout.nodes[best.position]);
 }
 
 // Queues the best candidate of each child of the root.

@@ -69,13 +69,15 @@ TEST(Search, NestedOptionsChooseChildThenParent) {
     addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
     startSearch(state.tree, state.search);
     EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A1", "B"}));
+    chooseNext(state.tree, state.search);
+    EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(state.search.priorityQueue.front().revenue, 1.0); // A's residual revenue after A1
 
     const auto choices = trace(state);
     ASSERT_EQ(names(choices), (std::vector<std::string>{"A1", "A", "B"}));
     EXPECT_EQ(choices[0].reserveAfter, 0.8749999999999999);
     EXPECT_EQ(choices[1].reserveAfter, 0.8);
     EXPECT_EQ(choices[2].reserveAfter, 0.0);
-    EXPECT_EQ(state.tree.root->children[0]->revenue, 1.0); // A's residual revenue after A1
 }
 
 TEST(Search, EqualRevenueQueuesBehindTheWaitingCandidate) {

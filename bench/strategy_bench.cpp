@@ -92,6 +92,12 @@ void searchAndReport(benchmark::State& bench) {
         chosen = lineCount(report);
     }
     bench.counters["chosen"] = static_cast<double>(chosen);
+    if (Solve == program) { // how the search got its sums
+        bench.counters["addedUp"] = static_cast<double>(search.counts.revenuesAddedUp);
+        bench.counters["bounded"] = static_cast<double>(search.counts.revenuesBounded);
+        bench.counters["settled"] = static_cast<double>(search.counts.revenuesSettled);
+        bench.counters["reserves"] = static_cast<double>(search.counts.reservesAddedUp);
+    }
 }
 
 void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> counts) {

@@ -43,12 +43,14 @@ void resetTree(OptionTree& tree, SearchState& state) {
     state.candidates.reset(revenues);
     state.candidates.remove(0); // the root is never a candidate
     state.chosenPositions.reset(state.layout.size());
+    state.counts = {};
     state.frontiers.reset(state.layout.size());
     state.reserveBetween.reset();
 }
 
 // The reserve from the frontier of the root, added up exactly in walk order.
 Reserve exactReserve(OptionTree& tree, SearchState& state) {
+    ++state.counts.reservesAddedUp;
     const FrontierSums frontier = sumFrontier(state, 0);
     return Reserve::fromDouble(divideOrThrow(tree.root->prob - frontier.prob, 1 - frontier.oddsQuotient, "rezerva"));
 }
@@ -109,6 +111,7 @@ void recomputeResidualRevenue(SearchState& state, std::size_t position, std::spa
 
 // The exact residual revenue of a node the candidate index holds a bound for.
 void settleRevenue(SearchState& state, std::size_t position) {
+    ++state.counts.revenuesSettled;
     recomputeResidualRevenue(state, position, frontierOf(state, position));
     state.candidates.refresh();
 }
@@ -131,6 +134,7 @@ bool boundRevenue(SearchState& state, std::size_t position) {
     const auto bounds = state.frontiers.bounds(position)->revenue(*state.layout.nodes[position]);
     if (!bounds)
         return false;
+    ++state.counts.revenuesBounded;
     if (!state.layout.nodes[position]->chosen)
         state.candidates.stage(position, bounds->high, false);
     return true;
@@ -151,6 +155,7 @@ void recomputeSmallFrontiers(SearchState& state, std::span<const std::size_t> to
         while (last > first && enclosing[last - 1] >= layout.end[above])
             --last;
         recomputeResidualRevenue(state, above, std::span(enclosing).subspan(first, last - first));
+        ++state.counts.revenuesAddedUp;
     }
 }
 

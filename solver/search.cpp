@@ -14,10 +14,11 @@
 //    highest unchosen revenue when that is above zero, the subtree's own top
 //    node when it is unchosen with revenue zero and nothing is higher, and
 //    otherwise none; the candidate index answers that per range.
-//  - decisions need a large frontier's sums only to compare: every frontier is
-//    kept as running sums with bounds on the sequential sums, and a large one
-//    is added up exactly in walk order only when its bounds cannot decide,
-//    when it belongs to a winner, or, for the reserve, once at the end.
+//  - decisions need a large frontier's sums only to compare: the root's
+//    frontier and every frontier that has grown large are kept as running
+//    sums with bounds on the sequential sums, and added up exactly in walk
+//    order only when the bounds cannot decide, for a winner, or, for the
+//    reserve, once at the end. Small frontiers are added up as they change.
 // The residual revenues live in the candidate index, exact or as bounds; the
 // nodes' own `revenue` fields keep prob × odds.
 
@@ -135,7 +136,7 @@ bool boundRevenue(SearchState& state, std::size_t position) {
     if (!bounds)
         return false;
     ++state.counts.revenuesBounded;
-    if (!state.layout.nodes[position]->chosen)
+    if (!state.chosenPositions.contains(position))
         state.candidates.stage(position, bounds->high, false);
     return true;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "model/node.h"
 
 // The candidates waiting to be chosen, highest revenue first; a newcomer goes
 // behind every waiting candidate of equal revenue. A candidate's revenue does
-// not change while it waits, so it is kept with the entry.
+// not change while it waits, so it is kept with the entry. Kept as a binary
+// heap: no two entries share an arrival, so the order is total and the front
+// is the same as in any sorted container.
 class CandidateQueue {
 public:
     struct Entry {
@@ -20,26 +22,34 @@ public:
 
     void clear() { entries_.clear(); }
     bool empty() const { return entries_.empty(); }
-    const Entry& front() const { return *entries_.begin(); }
-    void popFront() { entries_.erase(entries_.begin()); }
+    const Entry& front() const { return entries_.front(); }
+    void popFront() {
+        std::pop_heap(entries_.begin(), entries_.end(), Behind{});
+        entries_.pop_back();
+    }
     void push(double revenue, std::size_t position, Node* node) {
-        entries_.insert({revenue, nextArrival_++, position, node});
+        entries_.push_back({revenue, nextArrival_++, position, node});
+        std::push_heap(entries_.begin(), entries_.end(), Behind{});
     }
 
     // The waiting nodes, front first.
     std::vector<Node*> nodes() const {
+        std::vector<Entry> sorted = entries_;
+        std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return Behind{}(b, a); });
         std::vector<Node*> result;
-        for (const Entry& entry : entries_)
+        for (const Entry& entry : sorted)
             result.push_back(entry.node);
         return result;
     }
 
 private:
-    struct Order {
+    // Whether `a` waits behind `b`: the heap keeps the entry nothing waits
+    // behind at the front.
+    struct Behind {
         bool operator()(const Entry& a, const Entry& b) const {
-            return a.revenue > b.revenue || (a.revenue == b.revenue && a.arrival < b.arrival);
+            return a.revenue < b.revenue || (a.revenue == b.revenue && a.arrival > b.arrival);
         }
     };
-    std::set<Entry, Order> entries_;
+    std::vector<Entry> entries_;
     std::uint64_t nextArrival_ = 0;
 };

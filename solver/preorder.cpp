@@ -2,14 +2,17 @@
 
 #include <utility>
 
-PreorderLayout layOut(const OptionTree& tree) {
+void layOut(const OptionTree& tree, PreorderLayout& layout) {
     const std::size_t count = tree.optionNodes.size();
-    PreorderLayout layout;
-    layout.nodes.reserve(count);
-    layout.parent.reserve(count);
-    layout.top.reserve(count);
-    layout.prob.reserve(count);
-    layout.odds.reserve(count);
+    const auto empty = [count](auto& column) {
+        column.clear();
+        column.reserve(count);
+    };
+    empty(layout.nodes);
+    empty(layout.parent);
+    empty(layout.top);
+    empty(layout.prob);
+    empty(layout.odds);
 
     // Depth first with an explicit stack of (node, parent position); children
     // are pushed last first so that they come off in the order added.
@@ -28,12 +31,11 @@ PreorderLayout layOut(const OptionTree& tree) {
     }
     layout.top[0] = 0;
 
-    // A subtree's size is one more than its children's sizes together.
-    std::vector<std::size_t> size(layout.size(), 1);
+    // A subtree's size is one more than its children's sizes together; its
+    // end is its position plus its size.
+    layout.end.assign(layout.size(), 1);
     for (std::size_t position = layout.size(); position-- > 1;)
-        size[layout.parent[position]] += size[position];
-    layout.end.resize(layout.size());
+        layout.end[layout.parent[position]] += layout.end[position];
     for (std::size_t position = 0; position < layout.size(); ++position)
-        layout.end[position] = position + size[position];
-    return layout;
+        layout.end[position] += position;
 }

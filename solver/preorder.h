@@ -20,4 +20,5 @@ struct PreorderLayout {
     std::size_t size() const { return nodes.size(); }
 };
 
-PreorderLayout layOut(const OptionTree& tree);
+// Lays the tree out into `layout`, reusing its memory.
+void layOut(const OptionTree& tree, PreorderLayout& layout);

@@ -48,7 +48,7 @@ std::string reserveLine(const Reserve& reserve) { return "Nevsadit částku: " +
 // ((prob − P) ÷ (1 − Q)) − (sum ÷ odds).
 void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
     if (state.layout.size() != tree.optionNodes.size()) // options added since the last search
-        state.layout = layOut(tree);
+        layOut(tree, state.layout);
     const PreorderLayout& layout = state.layout;
     std::vector<double> prob;
     std::vector<double> oddsQuotient;

@@ -33,7 +33,7 @@ constexpr std::size_t kExactFrontier = 16;
 
 // Clears the marks of the last search and lays the tree out afresh.
 void resetTree(OptionTree& tree, SearchState& state) {
-    state.layout = layOut(tree);
+    layOut(tree, state.layout);
     std::vector<double> revenues;
     revenues.reserve(state.layout.size());
     for (Node* node : state.layout.nodes) {

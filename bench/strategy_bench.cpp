@@ -103,7 +103,7 @@ void searchAndReport(benchmark::State& bench) {
 void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> counts) {
     for (int count : counts)
         bench->Arg(count);
-    bench->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 } // namespace

@@ -4,10 +4,10 @@ std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t positi
     // The next chosen position after a frontier node's subtree is the next
     // frontier node: the walk never goes below a chosen node.
     const auto& chosen = state.chosenPositions;
-    const auto end = state.layout.end[position];
+    const auto end = state.layout.end(position);
     std::vector<std::size_t> frontier;
     for (std::size_t next = chosen.nextFrom(position + 1); next != PositionSet::kNone && next < end;
-         next = chosen.nextFrom(state.layout.end[next]))
+         next = chosen.nextFrom(state.layout.end(next)))
         frontier.push_back(next);
     return frontier;
 }

@@ -23,12 +23,12 @@ std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t positi
 FrontierSums sumFrontier(SearchState& state, std::size_t position);
 inline FrontierSums sumFrontier(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
     const PreorderLayout& layout = state.layout;
-    const double ownerOdds = layout.odds[position];
+    const double ownerOdds = layout.odds(position);
     double prob = 0;
     double oddsQuotient = 0;
     for (const std::size_t member : frontier) {
-        prob += layout.prob[member];
-        oddsQuotient += ownerOdds / layout.odds[member];
+        prob += layout.prob(member);
+        oddsQuotient += ownerOdds / layout.odds(member);
     }
     state.probOfChosen = prob;
     state.oddsQuotientOfChosen = oddsQuotient;

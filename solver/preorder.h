@@ -1,24 +1,39 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "model/option_tree.h"
 
 // The option tree laid out in preorder (a node before its children, children
 // in the order added), so that every subtree is the contiguous range
-// [position, end[position]). Built afresh, without recursion, at the start of
-// each search; adding an option only appends to the tree.
-struct PreorderLayout {
-    std::vector<Node*> nodes;        // in preorder; the root at 0
-    std::vector<std::size_t> end;    // one past the last position of each subtree
-    std::vector<std::size_t> parent; // the parent's position (the root's own: 0)
-    std::vector<std::size_t> top;    // the child of the root whose subtree holds the position
-    std::vector<double> prob;        // each node's probability and odds, side by side for the
-    std::vector<double> odds;        // search's inner loops (nodes never change once added)
+// [position, end(position)). Built afresh, without recursion, at the start of
+// each search; adding an option only appends to the tree. What the search
+// reads of one position sits together, so that visiting it costs one fetch
+// from memory.
+class PreorderLayout {
+public:
+    std::size_t size() const { return places_.size(); }
+    Node* node(std::size_t position) const { return places_[position].node; }
+    double prob(std::size_t position) const { return places_[position].prob; }          // nodes never change
+    double odds(std::size_t position) const { return places_[position].odds; }          // once added
+    std::size_t parent(std::size_t position) const { return places_[position].parent; } // the root's: 0
+    std::size_t end(std::size_t position) const { return places_[position].end; }       // one past the subtree
+    // The child of the root whose subtree holds the position (the root's: 0).
+    std::size_t top(std::size_t position) const { return places_[position].top; }
 
-    std::size_t size() const { return nodes.size(); }
+    // Lays the tree out, reusing the memory of the last layout.
+    void layOut(const OptionTree& tree);
+
+private:
+    struct Place {
+        Node* node;
+        double prob;
+        double odds;
+        std::uint32_t parent; // a tree of more than 2^32 options would not fit in memory
+        std::uint32_t end;
+        std::uint32_t top;
+    };
+    std::vector<Place> places_;
 };
-
-// Lays the tree out into `layout`, reusing its memory.
-void layOut(const OptionTree& tree, PreorderLayout& layout);

@@ -15,14 +15,14 @@ void sumAllFrontiers(const PreorderLayout& layout, std::vector<double>& prob, st
     oddsQuotient.assign(layout.size(), 0.0);
     std::vector<std::size_t> chosenAbove{0}; // nearest chosen ancestors, the root at the bottom
     for (std::size_t position = 1; position < layout.size(); ++position) {
-        while (chosenAbove.size() > 1 && position >= layout.end[chosenAbove.back()])
+        while (chosenAbove.size() > 1 && position >= layout.end(chosenAbove.back()))
             chosenAbove.pop_back();
-        const Node& node = *layout.nodes[position];
+        const Node& node = *layout.node(position);
         if (!node.chosen)
             continue;
         const std::size_t owner = chosenAbove.back();
         prob[owner] += node.prob;
-        oddsQuotient[owner] += layout.nodes[owner]->odds / node.odds;
+        oddsQuotient[owner] += layout.node(owner)->odds / node.odds;
         chosenAbove.push_back(position);
     }
 }
@@ -48,7 +48,7 @@ std::string reserveLine(const Reserve& reserve) { return "Nevsadit částku: " +
 // ((prob − P) ÷ (1 − Q)) − (sum ÷ odds).
 void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
     if (state.layout.size() != tree.optionNodes.size()) // options added since the last search
-        layOut(tree, state.layout);
+        state.layout.layOut(tree);
     const PreorderLayout& layout = state.layout;
     std::vector<double> prob;
     std::vector<double> oddsQuotient;
@@ -57,10 +57,10 @@ void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
     std::vector<double> sum(layout.size());
     sum[0] = state.c.value;
     for (std::size_t position = 0; position < layout.size(); ++position) {
-        Node& node = *layout.nodes[position];
+        Node& node = *layout.node(position);
         if (position > 0) {
-            const Node& parent = *layout.nodes[layout.parent[position]];
-            sum[position] = sum[layout.parent[position]] + parent.amount * parent.odds;
+            const Node& parent = *layout.node(layout.parent(position));
+            sum[position] = sum[layout.parent(position)] + parent.amount * parent.odds;
         }
         if (!node.chosen)
             continue;

@@ -33,10 +33,11 @@ constexpr std::size_t kExactFrontier = 16;
 
 // Clears the marks of the last search and lays the tree out afresh.
 void resetTree(OptionTree& tree, SearchState& state) {
-    layOut(tree, state.layout);
+    state.layout.layOut(tree);
     std::vector<double> revenues;
     revenues.reserve(state.layout.size());
-    for (Node* node : state.layout.nodes) {
+    for (std::size_t position = 0; position < state.layout.size(); ++position) {
+        Node* node = state.layout.node(position);
         node->chosen = false;
         node->amount = 0;
         revenues.push_back(node->prob * node->odds);
@@ -61,7 +62,7 @@ Reserve exactReserve(OptionTree& tree, SearchState& state) {
 void settlePreviousReserve(OptionTree& tree, SearchState& state, std::size_t chosen) {
     if (!state.reserveBetween)
         return;
-    Node& node = *state.layout.nodes[chosen];
+    Node& node = *state.layout.node(chosen);
     node.chosen = false;
     state.chosenPositions.erase(chosen);
     state.c = exactReserve(tree, state); // computed once before, so it cannot fail
@@ -100,8 +101,8 @@ void recomputeC(OptionTree& tree, SearchState& state, std::size_t chosen, bool e
 void setResidualRevenue(SearchState& state, std::size_t position, const FrontierSums& sums) {
     const PreorderLayout& layout = state.layout;
     const double revenue =
-        divideOrThrow((layout.prob[position] - sums.prob) * layout.odds[position], 1 - sums.oddsQuotient,
-                      "zbytkový výnos možnosti", &layout.nodes[position]->name);
+        divideOrThrow((layout.prob(position) - sums.prob) * layout.odds(position), 1 - sums.oddsQuotient,
+                      "zbytkový výnos možnosti", &layout.node(position)->name);
     if (!state.chosenPositions.contains(position))
         state.candidates.stage(position, revenue, true);
 }
@@ -122,7 +123,7 @@ void settleRevenue(SearchState& state, std::size_t position) {
 FrontierBounds boundsOf(const SearchState& state, std::size_t position) {
     FrontierBounds bounds;
     for (const std::size_t member : frontierOf(state, position))
-        bounds.take(*state.layout.nodes[member], {});
+        bounds.take(*state.layout.node(member), {});
     return bounds;
 }
 
@@ -132,7 +133,7 @@ FrontierBounds boundsOf(const SearchState& state, std::size_t position) {
 bool boundRevenue(SearchState& state, std::size_t position) {
     if (state.frontiers.bounds(position) == nullptr)
         state.frontiers.keep(position, boundsOf(state, position));
-    const auto bounds = state.frontiers.bounds(position)->revenue(*state.layout.nodes[position]);
+    const auto bounds = state.frontiers.bounds(position)->revenue(*state.layout.node(position));
     if (!bounds)
         return false;
     ++state.counts.revenuesBounded;
@@ -153,7 +154,7 @@ void recomputeSmallFrontiers(SearchState& state, std::span<const std::size_t> to
     for (const std::size_t above : topDown) {
         while (first < last && enclosing[first] < above)
             ++first;
-        while (last > first && enclosing[last - 1] >= layout.end[above])
+        while (last > first && enclosing[last - 1] >= layout.end(above))
             --last;
         recomputeResidualRevenue(state, above, std::span(enclosing).subspan(first, last - first));
         ++state.counts.revenuesAddedUp;
@@ -166,7 +167,7 @@ void recomputeSmallFrontiers(SearchState& state, std::span<const std::size_t> to
 // ancestors top down, the root left out, and whether the highest is chosen.
 bool joinFrontiers(SearchState& state, std::size_t chosen, std::vector<std::size_t>& topDown) {
     const PreorderLayout& layout = state.layout;
-    const Node& chosenNode = *layout.nodes[chosen];
+    const Node& chosenNode = *layout.node(chosen);
     std::optional<FrontierBounds> own;
     const auto ownBounds = [&]() -> const FrontierBounds& {
         if (!own) {
@@ -177,7 +178,7 @@ bool joinFrontiers(SearchState& state, std::size_t chosen, std::vector<std::size
     };
     const std::size_t ownSize = state.frontiers.size(chosen);
     bool chosenAncestor = false;
-    for (std::size_t above = layout.parent[chosen];; above = layout.parent[above]) {
+    for (std::size_t above = layout.parent(chosen);; above = layout.parent(above)) {
         state.frontiers.take(above, chosenNode, ownSize, ownBounds);
         if (above == 0)
             break;
@@ -213,10 +214,10 @@ bool recomputeRevenue(SearchState& state, std::size_t chosen) {
 // the exact revenue of every node whose bound stands in the way.
 void addBestToPriorityQueue(SearchState& state, std::size_t top) {
     const PreorderLayout& layout = state.layout;
-    CandidateIndex::Best best = state.candidates.best(top, layout.end[top]);
+    CandidateIndex::Best best = state.candidates.best(top, layout.end(top));
     while (best.revenue > 0 && !best.exact) {
         settleRevenue(state, best.position);
-        best = state.candidates.best(top, layout.end[top]);
+        best = state.candidates.best(top, layout.end(top));
     }
     if (!(best.revenue > 0)) {
         if (state.chosenPositions.contains(top))
@@ -227,12 +228,12 @@ void addBestToPriorityQueue(SearchState& state, std::size_t top) {
         if (!(best.revenue >= 0)) // not-a-number is held as the lowest double
             return;
     }
-    state.priorityQueue.push(best.revenue, best.position, layout.nodes[best.position]);
+    state.priorityQueue.push(best.revenue, best.position, layout.node(best.position));
 }
 
 // Queues the best candidate of each child of the root.
 void findFirstRevenues(SearchState& state) {
-    for (std::size_t top = 1; top < state.layout.size(); top = state.layout.end[top])
+    for (std::size_t top = 1; top < state.layout.size(); top = state.layout.end(top))
         addBestToPriorityQueue(state, top);
 }
 
@@ -263,7 +264,7 @@ Node* choose(OptionTree& tree, SearchState& state, bool keepReserveExact) {
 
     const std::size_t chosen = queue.front().position;
     queue.popFront();
-    Node& candidate = *state.layout.nodes[chosen];
+    Node& candidate = *state.layout.node(chosen);
     candidate.chosen = true;
     state.chosenPositions.insert(chosen);
     state.candidates.remove(chosen);
@@ -275,7 +276,7 @@ Node* choose(OptionTree& tree, SearchState& state, bool keepReserveExact) {
         settlePreviousReserve(tree, state, chosen);
         throw;
     }
-    addBestToPriorityQueue(state, state.layout.top[chosen]);
+    addBestToPriorityQueue(state, state.layout.top(chosen));
     if (!chosenAncestor)
         recomputeC(tree, state, chosen, keepReserveExact);
     return &candidate;

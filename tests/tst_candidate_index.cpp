@@ -1,0 +1,75 @@
+// The candidate index against a plain scan: after changes staged in any
+// order, some of them to the same position, every range answers with its
+// highest value and the first position holding it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "solver/candidate_index.h"
+
+namespace {
+
+struct Scan {
+    double value;
+    std::size_t position;
+};
+
+// The highest value in [first, last), the first position holding it;
+// not-a-number holds no place.
+Scan scan(const std::vector<double>& values, std::size_t first, std::size_t last) {
+    Scan best{std::numeric_limits<double>::lowest(), first};
+    for (std::size_t position = first; position < last; ++position) {
+        if (values[position] > best.value)
+            best = {values[position], position};
+    }
+    return best;
+}
+
+class CandidateIndexTest : public testing::TestWithParam<std::size_t> {};
+
+} // namespace
+
+TEST_P(CandidateIndexTest, AnswersEveryRangeAsAScanDoes) {
+    const std::size_t size = GetParam();
+    std::mt19937_64 rng(size);
+    const auto anyPosition = [&] { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
+    // Few distinct values, so that ties are common.
+    const auto anyValue = [&] {
+        const double values[] = {-1, 0, 0.5, 1, 1, 2, std::nan("")};
+        return values[std::uniform_int_distribution<std::size_t>(0, 6)(rng)];
+    };
+    std::vector<double> values(size);
+    for (double& value : values)
+        value = anyValue();
+    CandidateIndex index;
+    index.reset(values);
+    for (int round = 0; round < 300; ++round) {
+        // A run of neighbours, or scattered positions in any order.
+        const std::size_t changes = std::uniform_int_distribution<std::size_t>(1, 12)(rng);
+        const bool run = rng() % 2 == 0;
+        const std::size_t start = anyPosition();
+        for (std::size_t i = 0; i < changes; ++i) {
+            const std::size_t position = run ? std::min(size - 1, start + i) : anyPosition();
+            values[position] = anyValue();
+            index.stage(position, values[position], i % 2 == 0);
+        }
+        index.refresh();
+        for (int query = 0; query < 20; ++query) {
+            const std::size_t a = anyPosition();
+            const std::size_t b = anyPosition();
+            const std::size_t first = std::min(a, b);
+            const std::size_t last = std::max(a, b) + 1;
+            const Scan expected = scan(values, first, last);
+            const CandidateIndex::Best best = index.best(first, last);
+            ASSERT_EQ(best.revenue, expected.value) << "[" << first << ", " << last << ") in round " << round;
+            if (expected.value > std::numeric_limits<double>::lowest()) {
+                ASSERT_EQ(best.position, expected.position) << "[" << first << ", " << last << ")";
+                ASSERT_EQ(best.exact, index.isExact(best.position));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CandidateIndexTest, testing::Values(1, 2, 7, 64, 100, 1000));

@@ -21,6 +21,7 @@ public:
     };
 
     void clear() { entries_.clear(); }
+    void reserve(std::size_t count) { entries_.reserve(count); }
     bool empty() const { return entries_.empty(); }
     const Entry& front() const { return entries_.front(); }
     void popFront() {

@@ -27,6 +27,21 @@ void sumAllFrontiers(const PreorderLayout& layout, std::vector<double>& prob, st
     }
 }
 
+// The text's length at most: every chosen node's line with both numbers at
+// their longest (a sign, 17 digits, a point and a five-character exponent),
+// and the reserve's line. Room reserved but never written takes no memory.
+std::size_t longestReport(const PreorderLayout& layout) {
+    constexpr std::size_t kLongestNumber = 24;
+    constexpr std::size_t kLineWithoutNumbersOrName = 64;
+    std::size_t length = kLineWithoutNumbersOrName + kLongestNumber;
+    for (std::size_t position = 1; position < layout.size(); ++position) {
+        const Node& node = *layout.node(position);
+        if (node.chosen)
+            length += kLineWithoutNumbersOrName + node.name.size() + 2 * kLongestNumber;
+    }
+    return length;
+}
+
 void appendStakeLine(const Node& node, std::string& text) {
     // The name is plain data appended as it stands, never a format.
     text += "Vsadit na možnost ";
@@ -53,6 +68,8 @@ void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
     std::vector<double> prob;
     std::vector<double> oddsQuotient;
     sumAllFrontiers(layout, prob, oddsQuotient);
+
+    text.reserve(text.size() + longestReport(layout));
 
     std::vector<double> sum(layout.size());
     sum[0] = state.c.value;

@@ -231,8 +231,13 @@ void addBestToPriorityQueue(SearchState& state, std::size_t top) {
     state.priorityQueue.push(best.revenue, best.position, layout.node(best.position));
 }
 
-// Queues the best candidate of each child of the root.
+// Queues the best candidate of each child of the root. The queue never holds
+// more than one candidate of each child's subtree.
 void findFirstRevenues(SearchState& state) {
+    std::size_t children = 0;
+    for (std::size_t top = 1; top < state.layout.size(); top = state.layout.end(top))
+        ++children;
+    state.priorityQueue.reserve(children);
     for (std::size_t top = 1; top < state.layout.size(); top = state.layout.end(top))
         addBestToPriorityQueue(state, top);
 }

@@ -83,7 +83,18 @@ std::string difference(const Result& expected, const Result& actual) {
 // Wide: everything under the first few options, so that their frontiers grow
 // large, as in big trees.
 enum class Shape { Flat, Bushy, Chain, Random, Wide };
-enum class Values { Consistent, Spread, Inconsistent, Ties, NearTolerance, NearReserve, EqualOdds, Zeros, Wild };
+enum class Values {
+    Consistent,
+    SameValue,
+    Spread,
+    Inconsistent,
+    Ties,
+    NearTolerance,
+    NearReserve,
+    EqualOdds,
+    Zeros,
+    Wild
+};
 
 // Random options of one shape and one kind of values, added to `tree`.
 class TreeMaker {
@@ -168,6 +179,12 @@ private:
         switch (values) {
         case Values::Consistent:
             return consistent(row, parent);
+        case Values::SameValue:
+            // Every option's prob × odds the same: residual revenues then tie
+            // with it to within rounding, bounded ones included.
+            consistent(row, parent);
+            row.odds = row.prob > 0 ? 1.3 / row.prob : 2;
+            return;
         case Values::Spread:
             // Most options worth a bet, as in the benchmark's trees.
             row.prob = parent.prob * 0.9 / static_cast<double>(parent.children.size() + 2);
@@ -269,6 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DifferentialCase{"RandomZeros", Shape::Random, Values::Zeros, 400, 30},
                     DifferentialCase{"RandomWild", Shape::Random, Values::Wild, 400, 40},
                     DifferentialCase{"WideConsistent", Shape::Wide, Values::Consistent, 200, 150},
+                    DifferentialCase{"WideSameValue", Shape::Wide, Values::SameValue, 200, 150},
+                    DifferentialCase{"BushySameValue", Shape::Bushy, Values::SameValue, 200, 150},
+                    DifferentialCase{"ChainSameValue", Shape::Chain, Values::SameValue, 200, 150},
                     DifferentialCase{"WideSpread", Shape::Wide, Values::Spread, 200, 150},
                     DifferentialCase{"WideInconsistent", Shape::Wide, Values::Inconsistent, 200, 120},
                     DifferentialCase{"WideTies", Shape::Wide, Values::Ties, 300, 120},

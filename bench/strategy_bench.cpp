@@ -24,10 +24,7 @@ std::string program(OptionTree& tree, SearchState& search) { return solveStrateg
 
 // The same through the straightforward procedure.
 std::string referenceProcedure(OptionTree& tree, SearchState& search) {
-    std::string report;
-    reference::findStrategy(tree, search);
-    reference::writeReport(tree, search, report);
-    return report;
+    return solveStrategy(tree, search, reference::findStrategy, reference::writeReport).report;
 }
 
 template <void (*Build)(OptionTree&, std::size_t), std::string (*Solve)(OptionTree&, SearchState&)>

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "model/option_tree.h"
+#include "solver/report.h"
+#include "solver/search.h"
 #include "solver/search_state.h"
 
 // What one press of "Najdi strategii" yields.
@@ -12,5 +14,11 @@ struct StrategyOutcome {
     std::string diagnostic;   // a line for the standard error stream; empty when nothing failed
 };
 
+using SearchStep = void (*)(OptionTree&, SearchState&);
+using ReportStep = void (*)(OptionTree&, SearchState&, std::string&);
+
 // The find-strategy action: the search over the whole tree, then the report.
-StrategyOutcome solveStrategy(OptionTree& tree, SearchState& state);
+// The steps are the program's own unless others with the same contract are
+// given (the tests hold a reference procedure against them).
+StrategyOutcome solveStrategy(OptionTree& tree, SearchState& state, SearchStep search = findStrategy,
+                              ReportStep report = writeReport);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kWordBits = 64;
+constexpr std::size_t kWordBits = PositionSet::kWordBits;
 
 std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << (index % kWordBits); }
 

@@ -11,11 +11,14 @@
 class PositionSet {
 public:
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kWordBits = 64;
 
     void reset(std::size_t size); // empty, for positions below `size`
     void insert(std::size_t position);
     void erase(std::size_t position);
-    bool contains(std::size_t position) const { return (levels_[0][position / 64] >> (position % 64) & 1) != 0; }
+    bool contains(std::size_t position) const {
+        return (levels_[0][position / kWordBits] >> (position % kWordBits) & 1) != 0;
+    }
     // The first member at `position` or after it, or kNone.
     std::size_t nextFrom(std::size_t position) const;
 

@@ -62,11 +62,8 @@ Reserve exactReserve(OptionTree& tree, SearchState& state) {
 void settlePreviousReserve(OptionTree& tree, SearchState& state, std::size_t chosen) {
     if (!state.reserveBetween)
         return;
-    Node& node = *state.layout.node(chosen);
-    node.chosen = false;
-    state.chosenPositions.erase(chosen);
+    state.chosenPositions.erase(chosen); // frontiers are read from the chosen positions
     state.c = exactReserve(tree, state); // computed once before, so it cannot fail
-    node.chosen = true;
     state.chosenPositions.insert(chosen);
     state.reserveBetween.reset();
 }

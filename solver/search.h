@@ -4,7 +4,7 @@
 #include "solver/search_state.h"
 
 // The greedy log-optimal search. It marks the options to bet on (`chosen`),
-// keeps their residual revenues in `revenue`, and leaves the reserve in `c`.
+// keeps the residual revenues in `state`, and leaves the reserve in `c`.
 // All arithmetic is binary64 in a fixed order, so results are reproducible to
 // the last bit. A zero denominator throws ZeroDenominatorError; marks and `c`
 // then stay as they were when the search stopped.

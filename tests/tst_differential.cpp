@@ -11,7 +11,6 @@
 
 #include "option_rows.h"
 #include "reference/reference_solver.h"
-#include "solver/zero_denominator_error.h"
 
 namespace {
 
@@ -35,15 +34,7 @@ Result snapshot(const Bet& state, StrategyOutcome outcome, std::vector<Node*> qu
 
 // The find-strategy action over the reference procedure.
 Result referenceResult(Bet& state) {
-    StrategyOutcome outcome;
-    try {
-        reference::findStrategy(state.tree, state.search);
-        outcome.opensWindow = true;
-        reference::writeReport(state.tree, state.search, outcome.report);
-    } catch (const ZeroDenominatorError& error) {
-        outcome.diagnostic = (outcome.opensWindow ? "Výpis sázek byl přerušen. " : "Strategii nelze najít. ")
-                             + std::string(error.what());
-    }
+    StrategyOutcome outcome = solveStrategy(state.tree, state.search, reference::findStrategy, reference::writeReport);
     return snapshot(state, std::move(outcome), reference::queuedNodes());
 }
 

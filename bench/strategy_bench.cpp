@@ -40,10 +40,10 @@ void searchAndReport(benchmark::State& bench) {
     }
     bench.counters["chosen"] = static_cast<double>(chosen);
     if (Solve == program) { // how the search got its sums
-        bench.counters["addedUp"] = static_cast<double>(search.counts.revenuesAddedUp);
-        bench.counters["bounded"] = static_cast<double>(search.counts.revenuesBounded);
-        bench.counters["settled"] = static_cast<double>(search.counts.revenuesSettled);
-        bench.counters["reserves"] = static_cast<double>(search.counts.reservesAddedUp);
+        bench.counters["addedUp"] = static_cast<double>(search.revenues.counts().revenuesAddedUp);
+        bench.counters["bounded"] = static_cast<double>(search.revenues.counts().revenuesBounded);
+        bench.counters["settled"] = static_cast<double>(search.revenues.counts().revenuesSettled);
+        bench.counters["reserves"] = static_cast<double>(search.revenues.counts().reservesAddedUp);
     }
 }
 

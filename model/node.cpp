@@ -1,6 +1,6 @@
 #include "model/node.h"
 
-Node::Node(std::string name, double prob, double odds)
+Node::Node(std::string name, double odds, double prob)
     : name(std::move(name)),
       prob(prob),
       odds(odds),

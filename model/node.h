@@ -5,9 +5,13 @@
 #include <vector>
 
 // One option of the bet: an event with decimal odds and an absolute probability.
-// A node owns its sub-events; nodes are only ever appended, never edited or removed.
+// A node owns its sub-events. Nodes are only ever appended, never removed; the
+// name and numbers never change once added, while `chosen` and `amount` are
+// written by each search and report.
 struct Node {
-    Node(std::string name, double prob, double odds);
+    // Odds before probability, as everywhere the two are given together: the
+    // dialog's fields, updateTree and the tests' option rows.
+    Node(std::string name, double odds, double prob);
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;

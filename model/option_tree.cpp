@@ -13,7 +13,7 @@ Node& updateTree(OptionTree& tree, std::size_t parentPosition, std::string name,
         throw std::out_of_range("updateTree: no option at this position");
     Node& parent = *tree.optionNodes[parentPosition];
     tree.options.push_back(name);
-    Node& node = *parent.children.emplace_back(std::make_unique<Node>(std::move(name), prob, odds));
+    Node& node = *parent.children.emplace_back(std::make_unique<Node>(std::move(name), odds, prob));
     tree.optionNodes.push_back(&node);
     return node;
 }

@@ -7,7 +7,7 @@ void CandidateIndex::reset(const std::vector<double>& revenues) {
     leaves_ = 1;
     while (leaves_ < revenues.size())
         leaves_ *= 2;
-    tree_.assign(2 * leaves_, Best{kAbsent, 0, true});
+    tree_.assign(2 * leaves_, Entry{kAbsent, 0, true});
     for (std::size_t position = 0; position < leaves_; ++position) {
         const bool present = position < revenues.size() && !std::isnan(revenues[position]);
         tree_[leaves_ + position] = {present ? revenues[position] : kAbsent, static_cast<std::uint32_t>(position),
@@ -57,11 +57,12 @@ void CandidateIndex::pull(std::size_t entry) {
     tree_[entry] = tree_[left + (tree_[left + 1].revenue > tree_[left].revenue ? 1 : 0)];
 }
 
-CandidateIndex::Best CandidateIndex::best(std::size_t first, std::size_t last) const {
+CandidateIndex::Entry CandidateIndex::best(std::size_t first, std::size_t last) const {
+    assert(pending_.empty() && "staged entries above the leaves are out of date");
     // Bottom up: entries met from the left are earlier in preorder than all
     // met from the right, which are collected and added last, right to left.
-    Best fromLeft{kAbsent, static_cast<std::uint32_t>(first), true};
-    Best fromRight{kAbsent, static_cast<std::uint32_t>(last), true};
+    Entry fromLeft{kAbsent, static_cast<std::uint32_t>(first), true};
+    Entry fromRight{kAbsent, static_cast<std::uint32_t>(last), true};
     for (std::size_t low = first + leaves_, high = last + leaves_; low < high; low /= 2, high /= 2) {
         if ((low & 1) != 0)
             fromLeft = better(fromLeft, tree_[low++]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -7,11 +8,11 @@
 #include <vector>
 
 // The best candidate of any subtree in O(log n): a tournament tree over the
-// preorder positions holding the revenue of every unchosen node, or an upper
-// bound on it where the search knows no more. Chosen nodes and not-a-number
-// revenues take no part: they hold the lowest double, which never wins (a
-// winner's revenue is above zero). Each inner entry keeps the first position,
-// in preorder, of the highest value below it.
+// preorder positions holding the revenue of every candidate, or an upper
+// bound on it where the search knows no more. Removed positions and
+// not-a-number revenues hold the lowest double, below every revenue the
+// search can queue. Each inner entry keeps the first position, in preorder,
+// of the highest value below it.
 class CandidateIndex {
 public:
     void reset(const std::vector<double>& revenues);   // every position unchosen, every revenue exact
@@ -32,22 +33,23 @@ public:
     }
     void refresh();
 
-    struct Best {
+    // Every entry of the tournament tree: a leaf's own value, or the winner below an inner entry.
+    struct Entry {
         double revenue;
         std::uint32_t position; // a tree of more than 2^32 options would not fit in memory
         bool exact;             // whether `revenue` is the revenue itself, not a bound
     };
     // What the index holds for one position.
-    const Best& at(std::size_t position) const { return tree_[leaves_ + position]; }
+    const Entry& at(std::size_t position) const { return tree_[leaves_ + position]; }
     bool isExact(std::size_t position) const { return at(position).exact; }
     // The highest value in [first, last) and the first position holding it;
     // when that is exact, no revenue in the range beats it, and none before it
-    // in preorder equals it.
-    Best best(std::size_t first, std::size_t last) const;
+    // in preorder equals it. Nothing may be staged.
+    Entry best(std::size_t first, std::size_t last) const;
 
 private:
     static constexpr double kAbsent = std::numeric_limits<double>::lowest();
-    static Best better(const Best& earlier, const Best& later) {
+    static Entry better(const Entry& earlier, const Entry& later) {
         return later.revenue > earlier.revenue ? later : earlier;
     }
     void pull(std::size_t entry);
@@ -58,6 +60,6 @@ private:
         std::size_t last;
     };
 
-    std::vector<Best> tree_;   // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+    std::vector<Entry> tree_;  // 1-based heap order; leaves at [leaves_, 2 * leaves_)
     std::vector<Run> pending_; // staged entries whose parents wait for `refresh`
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "model/node.h"
 
 // The candidates waiting to be chosen, highest revenue first; a newcomer goes
 // behind every waiting candidate of equal revenue. A candidate's revenue does
@@ -17,7 +16,6 @@ public:
         double revenue; // never not-a-number
         std::uint64_t arrival;
         std::size_t position; // in the preorder layout
-        Node* node;
     };
 
     void clear() { entries_.clear(); }
@@ -28,18 +26,18 @@ public:
         std::pop_heap(entries_.begin(), entries_.end(), Behind{});
         entries_.pop_back();
     }
-    void push(double revenue, std::size_t position, Node* node) {
-        entries_.push_back({revenue, nextArrival_++, position, node});
+    void push(double revenue, std::size_t position) {
+        entries_.push_back({revenue, nextArrival_++, position});
         std::push_heap(entries_.begin(), entries_.end(), Behind{});
     }
 
-    // The waiting nodes, front first.
-    std::vector<Node*> nodes() const {
+    // The waiting positions, front first.
+    std::vector<std::size_t> positions() const {
         std::vector<Entry> sorted = entries_;
         std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return Behind{}(b, a); });
-        std::vector<Node*> result;
+        std::vector<std::size_t> result;
         for (const Entry& entry : sorted)
-            result.push_back(entry.node);
+            result.push_back(entry.position);
         return result;
     }
 

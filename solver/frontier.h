@@ -1,36 +1,36 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
-#include "solver/search_state.h"
+#include "solver/position_set.h"
+#include "solver/preorder.h"
 
 // The frontier of a node: the chosen nodes below it, the node itself
 // excluded, with no chosen node in between.
 struct FrontierSums {
-    double prob;         // P: their probabilities, summed in walk order
-    double oddsQuotient; // Q: the node's odds ÷ their odds, summed in walk order
+    double prob = 0;         // P: their probabilities, summed in walk order
+    double oddsQuotient = 0; // Q: the node's odds ÷ their odds, summed in walk order
+
+    // Adds the next member in walk order. Every frontier sum the program
+    // makes, in the search and in the report, goes through here, so that
+    // both give the same bits.
+    void add(double ownerOdds, double memberProb, double memberOdds) {
+        prob += memberProb;
+        oddsQuotient += ownerOdds / memberOdds;
+    }
 };
 
-// The frontier of the node at `position` of the layout, as positions in
-// preorder (the walk order of `computeChosen`).
-std::vector<std::size_t> frontierOf(const SearchState& state, std::size_t position);
+// The frontier of the node at `position`, as positions in preorder, which is
+// the walk order of the procedure: the walk never goes below a chosen node.
+std::vector<std::size_t> frontierOf(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position);
 
-// Sets P and Q to 0, then adds up the frontier of the node at `position`
-// into them in walk order (`computeChosen`). Leaves the sums in `state` and
-// returns them. `frontier`, when given, is that frontier, already found.
-FrontierSums sumFrontier(SearchState& state, std::size_t position);
-inline FrontierSums sumFrontier(SearchState& state, std::size_t position, std::span<const std::size_t> frontier) {
-    const PreorderLayout& layout = state.layout;
-    const double ownerOdds = layout.odds(position);
-    double prob = 0;
-    double oddsQuotient = 0;
-    for (const std::size_t member : frontier) {
-        prob += layout.prob(member);
-        oddsQuotient += ownerOdds / layout.odds(member);
-    }
-    state.probOfChosen = prob;
-    state.oddsQuotientOfChosen = oddsQuotient;
-    return {prob, oddsQuotient};
+// The sums over `members`, a frontier of the node at `owner` given in walk order.
+template <typename Members>
+FrontierSums sumFrontier(const PreorderLayout& layout, std::size_t owner, const Members& members) {
+    const double ownerOdds = layout.odds(owner);
+    FrontierSums sums;
+    for (const std::size_t member : members)
+        sums.add(ownerOdds, layout.prob(member), layout.odds(member));
+    return sums;
 }

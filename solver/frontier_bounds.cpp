@@ -21,10 +21,10 @@ FrontierBounds::Interval between(double a, double b) { return {std::min(a, b), s
 
 } // namespace
 
-void FrontierBounds::RunningSum::take(double term, const RunningSum& below) {
+void FrontierBounds::RunningSum::addInPlaceOf(double term, const RunningSum& leaving) {
     const double joined = total + term;
-    total = joined - below.total;
-    error += below.error + 2 * kUnitRoundoff * (std::abs(joined) + std::abs(total));
+    total = joined - leaving.total;
+    error += leaving.error + 2 * kUnitRoundoff * (std::abs(joined) + std::abs(total));
     magnitude += std::abs(term); // the leaving terms were counted when they came
     magnitudeError += 2 * kUnitRoundoff * magnitude;
 }
@@ -43,13 +43,13 @@ std::optional<FrontierBounds::Interval> FrontierBounds::RunningSum::sequential(s
     return bounds;
 }
 
-void FrontierBounds::take(const Node& chosen, const FrontierBounds& below) {
+void FrontierBounds::join(const Node& chosen, const FrontierBounds& below) {
     const double inverseOdds = 1.0 / chosen.odds;
     count_ -= below.count_;
     nonFinite_ -= below.nonFinite_;
     const bool finiteTerms = std::isfinite(chosen.prob) && std::isfinite(inverseOdds);
-    prob_.take(finiteTerms ? chosen.prob : 0.0, below.prob_);
-    inverseOdds_.take(finiteTerms ? inverseOdds : 0.0, below.inverseOdds_);
+    prob_.addInPlaceOf(finiteTerms ? chosen.prob : 0.0, below.prob_);
+    inverseOdds_.addInPlaceOf(finiteTerms ? inverseOdds : 0.0, below.inverseOdds_);
     ++(finiteTerms ? count_ : nonFinite_);
 }
 

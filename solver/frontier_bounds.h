@@ -28,7 +28,7 @@ public:
 
     // `chosen` joins the frontier in place of its own frontier `below`, all
     // of whose members stood on this one.
-    void take(const Node& chosen, const FrontierBounds& below);
+    void join(const Node& chosen, const FrontierBounds& below);
 
     // Bounds on the reserve (root.prob − P) ÷ (1 − Q) and on the residual
     // revenue ((owner.prob − P) × owner.odds) ÷ (1 − Q) that the sequential
@@ -43,7 +43,8 @@ private:
         double magnitude = 0; // the absolute values of every term ever added
         double error = 0;     // how far `total` may lie from the exact sum
         double magnitudeError = 0;
-        void take(double term, const RunningSum& below);
+        // Adds `term` and takes away the terms of `leaving`, a part of this sum.
+        void addInPlaceOf(double term, const RunningSum& leaving);
         // `total` within the reach of a sequential sum of `count` terms, each
         // rounded by up to `termRounding` relative.
         std::optional<Interval> sequential(std::size_t count, double termRounding) const;

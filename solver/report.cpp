@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "solver/frontier.h"
 #include "solver/number_display.h"
 #include "solver/zero_denominator_error.h"
 
@@ -10,21 +11,19 @@ namespace {
 // The frontier sums of every node, in one preorder pass: each chosen node
 // adds itself, in walk order, to the sums of its nearest chosen ancestor
 // (or the root's), the only frontier it stands on.
-void sumAllFrontiers(const PreorderLayout& layout, std::vector<double>& prob, std::vector<double>& oddsQuotient) {
-    prob.assign(layout.size(), 0.0);
-    oddsQuotient.assign(layout.size(), 0.0);
+std::vector<FrontierSums> sumAllFrontiers(const PreorderLayout& layout) {
+    std::vector<FrontierSums> sums(layout.size());
     std::vector<std::size_t> chosenAbove{0}; // nearest chosen ancestors, the root at the bottom
     for (std::size_t position = 1; position < layout.size(); ++position) {
         while (chosenAbove.size() > 1 && position >= layout.end(chosenAbove.back()))
             chosenAbove.pop_back();
-        const Node& node = *layout.node(position);
-        if (!node.chosen)
+        if (!layout.node(position)->chosen)
             continue;
         const std::size_t owner = chosenAbove.back();
-        prob[owner] += node.prob;
-        oddsQuotient[owner] += layout.node(owner)->odds / node.odds;
+        sums[owner].add(layout.odds(owner), layout.prob(position), layout.odds(position));
         chosenAbove.push_back(position);
     }
+    return sums;
 }
 
 // The text's length at most: every chosen node's line with both numbers at
@@ -57,22 +56,18 @@ void appendStakeLine(const Node& node, std::string& text) {
 
 std::string reserveLine(const Reserve& reserve) { return "Nevsadit částku: " + displayReserve(reserve); }
 
-// `getAmount` over the whole tree in preorder: each node receives the running
+// The stakes over the whole tree in preorder: each node receives the running
 // wealth `sum` of its parent plus the parent's amount × odds (the root
 // receives the reserve), and a chosen node's stake is
 // ((prob − P) ÷ (1 − Q)) − (sum ÷ odds).
-void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
-    if (state.layout.size() != tree.optionNodes.size()) // options added since the last search
-        state.layout.layOut(tree);
-    const PreorderLayout& layout = state.layout;
-    std::vector<double> prob;
-    std::vector<double> oddsQuotient;
-    sumAllFrontiers(layout, prob, oddsQuotient);
+void writeReport(OptionTree& /*tree, as the search laid it out*/, SearchState& state, std::string& text) {
+    const PreorderLayout& layout = state.revenues.layout();
+    const std::vector<FrontierSums> frontier = sumAllFrontiers(layout);
 
     text.reserve(text.size() + longestReport(layout));
 
     std::vector<double> sum(layout.size());
-    sum[0] = state.c.value;
+    sum[0] = state.c().value;
     for (std::size_t position = 0; position < layout.size(); ++position) {
         Node& node = *layout.node(position);
         if (position > 0) {
@@ -81,10 +76,10 @@ void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
         }
         if (!node.chosen)
             continue;
-        node.amount =
-            divideOrThrow(node.prob - prob[position], 1 - oddsQuotient[position], "sázka na možnost", &node.name)
-            - (sum[position] / node.odds);
+        const FrontierSums& own = frontier[position];
+        node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
+                      - (sum[position] / node.odds);
         appendStakeLine(node, text);
     }
-    text += reserveLine(state.c);
+    text += reserveLine(state.c());
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <tuple>
 
 #include "option_rows.h"
 #include "reference/reference_solver.h"
@@ -23,8 +24,8 @@ struct Result {
     std::vector<Node*> queue; // the candidates left waiting
 };
 
-Result snapshot(const Bet& state, StrategyOutcome outcome, std::vector<Node*> queue) {
-    Result result{std::move(outcome), state.search.c, {}, {}, std::move(queue)};
+Result snapshot(const Bet& state, StrategyOutcome outcome, Reserve c, std::vector<Node*> queue) {
+    Result result{std::move(outcome), c, {}, {}, std::move(queue)};
     for (const Node* node : state.tree.optionNodes) {
         result.chosen.push_back(node->chosen);
         result.amount.push_back(node->amount);
@@ -35,12 +36,12 @@ Result snapshot(const Bet& state, StrategyOutcome outcome, std::vector<Node*> qu
 // The find-strategy action over the reference procedure.
 Result referenceResult(Bet& state) {
     StrategyOutcome outcome = solveStrategy(state.tree, state.search, reference::findStrategy, reference::writeReport);
-    return snapshot(state, std::move(outcome), reference::queuedNodes());
+    return snapshot(state, std::move(outcome), reference::reserve(), reference::queuedNodes());
 }
 
 Result programResult(Bet& state) {
     StrategyOutcome outcome = solveStrategy(state.tree, state.search);
-    return snapshot(state, std::move(outcome), state.search.priorityQueue.nodes());
+    return snapshot(state, std::move(outcome), state.search.c(), state.search.queuedNodes());
 }
 
 // The same double to the last bit. Not-a-number results compare equal among
@@ -217,20 +218,24 @@ struct DifferentialCase {
     std::size_t largestTree;
 };
 
-class Differential : public testing::TestWithParam<DifferentialCase> {};
+// Every case runs at several exact-frontier limits: at 0 and 1 nearly every
+// frontier is kept as running sums and decisions go through their bounds; at
+// 16, the program's own, most are added up.
+class Differential : public testing::TestWithParam<std::tuple<DifferentialCase, std::size_t>> {};
 
 } // namespace
 
 // Each tree grows in a few steps with a search after each, so that searches
 // also follow additions.
 TEST_P(Differential, SameResultAsTheReference) {
-    const DifferentialCase& param = GetParam();
+    const auto& [param, exactFrontierLimit] = GetParam();
     TreeMaker maker(std::hash<std::string>{}(param.label));
     int searches = 0;
     int failedSearches = 0;
     int chosenOptions = 0;
     for (int tree = 0; tree < param.trees; ++tree) {
         Bet state;
+        state.search.revenues.setExactFrontierLimit(exactFrontierLimit);
         const std::size_t size = maker.pick(1, param.largestTree);
         const std::size_t steps = maker.pick(1, 3);
         std::vector<OptionRow> rows;
@@ -255,38 +260,44 @@ TEST_P(Differential, SameResultAsTheReference) {
     RecordProperty("chosenOptions", chosenOptions);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trees, Differential,
-    testing::Values(DifferentialCase{"FlatConsistent", Shape::Flat, Values::Consistent, 300, 200},
-                    DifferentialCase{"BushyConsistent", Shape::Bushy, Values::Consistent, 300, 200},
-                    DifferentialCase{"ChainConsistent", Shape::Chain, Values::Consistent, 300, 120},
-                    DifferentialCase{"RandomSpread", Shape::Random, Values::Spread, 300, 150},
-                    DifferentialCase{"RandomConsistent", Shape::Random, Values::Consistent, 300, 150},
-                    DifferentialCase{"FlatInconsistent", Shape::Flat, Values::Inconsistent, 200, 100},
-                    DifferentialCase{"RandomInconsistent", Shape::Random, Values::Inconsistent, 300, 100},
-                    DifferentialCase{"ChainInconsistent", Shape::Chain, Values::Inconsistent, 200, 80},
-                    DifferentialCase{"FlatTies", Shape::Flat, Values::Ties, 300, 60},
-                    DifferentialCase{"BushyTies", Shape::Bushy, Values::Ties, 300, 80},
-                    DifferentialCase{"RandomTies", Shape::Random, Values::Ties, 400, 60},
-                    DifferentialCase{"ChainTies", Shape::Chain, Values::Ties, 200, 60},
-                    DifferentialCase{"FlatNearTolerance", Shape::Flat, Values::NearTolerance, 300, 40},
-                    DifferentialCase{"FlatNearReserve", Shape::Flat, Values::NearReserve, 400, 3},
-                    DifferentialCase{"RandomNearTolerance", Shape::Random, Values::NearTolerance, 300, 40},
-                    DifferentialCase{"RandomEqualOdds", Shape::Random, Values::EqualOdds, 400, 40},
-                    DifferentialCase{"ChainEqualOdds", Shape::Chain, Values::EqualOdds, 200, 40},
-                    DifferentialCase{"RandomZeros", Shape::Random, Values::Zeros, 400, 30},
-                    DifferentialCase{"RandomWild", Shape::Random, Values::Wild, 400, 40},
-                    DifferentialCase{"WideConsistent", Shape::Wide, Values::Consistent, 200, 150},
-                    DifferentialCase{"WideSameValue", Shape::Wide, Values::SameValue, 200, 150},
-                    DifferentialCase{"BushySameValue", Shape::Bushy, Values::SameValue, 200, 150},
-                    DifferentialCase{"ChainSameValue", Shape::Chain, Values::SameValue, 200, 150},
-                    DifferentialCase{"WideSpread", Shape::Wide, Values::Spread, 200, 150},
-                    DifferentialCase{"WideInconsistent", Shape::Wide, Values::Inconsistent, 200, 120},
-                    DifferentialCase{"WideTies", Shape::Wide, Values::Ties, 300, 120},
-                    DifferentialCase{"WideEqualOdds", Shape::Wide, Values::EqualOdds, 200, 100},
-                    DifferentialCase{"WideWild", Shape::Wide, Values::Wild, 200, 100},
-                    DifferentialCase{"FlatLarge", Shape::Flat, Values::Spread, 2, 3000},
-                    DifferentialCase{"BushyLarge", Shape::Bushy, Values::Spread, 2, 3000},
-                    DifferentialCase{"RandomLarge", Shape::Random, Values::Inconsistent, 2, 2000},
-                    DifferentialCase{"ChainLarge", Shape::Chain, Values::Spread, 2, 600}),
-    [](const auto& info) { return std::string(info.param.label); });
+const DifferentialCase kDifferentialCases[] = {
+    DifferentialCase{"FlatConsistent", Shape::Flat, Values::Consistent, 300, 200},
+    DifferentialCase{"BushyConsistent", Shape::Bushy, Values::Consistent, 300, 200},
+    DifferentialCase{"ChainConsistent", Shape::Chain, Values::Consistent, 300, 120},
+    DifferentialCase{"RandomSpread", Shape::Random, Values::Spread, 300, 150},
+    DifferentialCase{"RandomConsistent", Shape::Random, Values::Consistent, 300, 150},
+    DifferentialCase{"FlatInconsistent", Shape::Flat, Values::Inconsistent, 200, 100},
+    DifferentialCase{"RandomInconsistent", Shape::Random, Values::Inconsistent, 300, 100},
+    DifferentialCase{"ChainInconsistent", Shape::Chain, Values::Inconsistent, 200, 80},
+    DifferentialCase{"FlatTies", Shape::Flat, Values::Ties, 300, 60},
+    DifferentialCase{"BushyTies", Shape::Bushy, Values::Ties, 300, 80},
+    DifferentialCase{"RandomTies", Shape::Random, Values::Ties, 400, 60},
+    DifferentialCase{"ChainTies", Shape::Chain, Values::Ties, 200, 60},
+    DifferentialCase{"FlatNearTolerance", Shape::Flat, Values::NearTolerance, 300, 40},
+    DifferentialCase{"FlatNearReserve", Shape::Flat, Values::NearReserve, 400, 3},
+    DifferentialCase{"RandomNearTolerance", Shape::Random, Values::NearTolerance, 300, 40},
+    DifferentialCase{"RandomEqualOdds", Shape::Random, Values::EqualOdds, 400, 40},
+    DifferentialCase{"ChainEqualOdds", Shape::Chain, Values::EqualOdds, 200, 40},
+    DifferentialCase{"RandomZeros", Shape::Random, Values::Zeros, 400, 30},
+    DifferentialCase{"RandomWild", Shape::Random, Values::Wild, 400, 40},
+    DifferentialCase{"WideConsistent", Shape::Wide, Values::Consistent, 200, 150},
+    DifferentialCase{"WideSameValue", Shape::Wide, Values::SameValue, 200, 150},
+    DifferentialCase{"BushySameValue", Shape::Bushy, Values::SameValue, 200, 150},
+    DifferentialCase{"ChainSameValue", Shape::Chain, Values::SameValue, 200, 150},
+    DifferentialCase{"WideSpread", Shape::Wide, Values::Spread, 200, 150},
+    DifferentialCase{"WideInconsistent", Shape::Wide, Values::Inconsistent, 200, 120},
+    DifferentialCase{"WideTies", Shape::Wide, Values::Ties, 300, 120},
+    DifferentialCase{"WideEqualOdds", Shape::Wide, Values::EqualOdds, 200, 100},
+    DifferentialCase{"WideWild", Shape::Wide, Values::Wild, 200, 100},
+    DifferentialCase{"FlatLarge", Shape::Flat, Values::Spread, 2, 3000},
+    DifferentialCase{"BushyLarge", Shape::Bushy, Values::Spread, 2, 3000},
+    DifferentialCase{"RandomLarge", Shape::Random, Values::Inconsistent, 2, 2000},
+    DifferentialCase{"ChainLarge", Shape::Chain, Values::Spread, 2, 600}};
+
+INSTANTIATE_TEST_SUITE_P(Trees, Differential,
+                         testing::Combine(testing::ValuesIn(kDifferentialCases),
+                                          testing::Values(std::size_t{0}, std::size_t{1}, std::size_t{16})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + "_Limit"
+                                    + std::to_string(std::get<1>(info.param));
+                         });

@@ -50,7 +50,7 @@ public:
             odds = (pick(0, 1) == 0 ? 4 : 100) + uniform(-1e-9, 1e-9);
             break;
         }
-        nodes_.push_back(std::make_unique<Node>("X", prob, odds));
+        nodes_.push_back(std::make_unique<Node>("X", odds, prob));
         return *nodes_.back();
     }
 
@@ -58,8 +58,8 @@ public:
     void choose(Node& node, std::size_t first, std::size_t last) {
         FrontierBounds below;
         for (std::size_t i = first; i < last; ++i)
-            below.take(*members_[i], {});
-        bounds_.take(node, below);
+            below.join(*members_[i], {});
+        bounds_.join(node, below);
         members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first),
                        members_.begin() + static_cast<std::ptrdiff_t>(last));
         members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(first), &node);
@@ -110,7 +110,7 @@ TEST_P(FrontierBoundsTest, HoldTheSequentialSums) {
     const BoundsCase& param = GetParam();
     Frontier frontier(std::hash<std::string>{}(param.label));
     const Node root("Lambda", 1, 1);
-    const Node owner("A", 0.9, 1.05);
+    const Node owner("A", 1.05, 0.9);
     int given = 0; // a check on bounds never given would prove nothing
     for (int step = 0; step < 3000; ++step) {
         Node& node = frontier.newNode(param.terms);
@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(Frontiers, FrontierBoundsTest,
 // only the allowance for a sequential sum of many terms covers the difference.
 TEST(FrontierBounds, HoldASumThatLosesItsSmallTermsInWalkOrder) {
     Frontier frontier(1);
-    Node one("A", 1, 1e300);
-    Node minusOne("B", -1, 1e300);
+    Node one("A", 1e300, 1);
+    Node minusOne("B", 1e300, -1);
     frontier.choose(one, 0, 0);
     frontier.choose(minusOne, 1, 1);
     std::vector<std::unique_ptr<Node>> small;
     for (int i = 0; i < 1000; ++i) {
-        small.push_back(std::make_unique<Node>("C", 1e-17, 1e300));
+        small.push_back(std::make_unique<Node>("C", 1e300, 1e-17));
         frontier.choose(*small.back(), 1, 1);
     }
     const Node root("Lambda", 1, 1);

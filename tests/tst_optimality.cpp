@@ -114,7 +114,7 @@ Outcomes outcomesOf(const Bet& state) {
         position[nodes[k]] = k;
 
     Outcomes outcomes{std::vector<std::size_t>(nodes.size(), 0), std::vector<double>(nodes.size()),
-                      std::vector<double>(nodes.size(), state.search.c.value)};
+                      std::vector<double>(nodes.size(), state.search.c().value)};
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         outcomes.remainder[k] = nodes[k]->prob;
         for (const auto& child : nodes[k]->children) {
@@ -153,7 +153,7 @@ Conditions checkOptimality(const Bet& state) {
 
     Conditions result;
     const std::vector<Node*>& nodes = state.tree.optionNodes;
-    const double reserve = state.search.c.value;
+    const double reserve = state.search.c().value;
     double stakes = reserve;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const double derivative = nodes[i]->odds * (*marginal)[i];

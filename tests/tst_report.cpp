@@ -3,6 +3,7 @@
 #include "option_rows.h"
 #include "report_cases.h"
 #include "solver/report.h"
+#include "solver/search.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
@@ -31,14 +32,14 @@ TEST(Report, StakesDoNotCarryOverBetweenSearches) {
     EXPECT_EQ(state.tree.root->children[0]->amount, 0.0);
 }
 
-// A completed search rules this failure out, so the marks are set by hand.
+// A completed search rules this failure out, so after the search, which
+// chooses B and A and leaves the reserve at -0.6, A1 is marked by hand.
 class ReportFailure : public testing::Test {
 protected:
     void SetUp() override {
         addOptions(state, rows);
-        for (Node* node : state.tree.optionNodes)
-            node->chosen = node != state.tree.root.get();
-        state.search.c = Reserve::fromDouble(0.5);
+        findStrategy(state.tree, state.search);
+        state.tree.optionNodes[3]->chosen = true;
     }
     // A and A1 share their odds, so A's stake divides by zero.
     const std::vector<OptionRow> rows{{"B", 2, 0.6}, {"A", 3, 0.5}, {"A1", 3, 0.3, 2}};
@@ -48,7 +49,7 @@ protected:
 TEST_F(ReportFailure, KeepsTheLinesWrittenSoFarAndNoReserveLine) {
     std::string text;
     EXPECT_THROW(writeReport(state.tree, state.search, text), ZeroDenominatorError);
-    EXPECT_EQ(text, "Vsadit na možnost B s kurzem 2.0 částku: 0.35\n");
+    EXPECT_EQ(text, "Vsadit na možnost B s kurzem 2.0 částku: 0.9\n");
 }
 
 TEST_F(ReportFailure, NextSearchStartsClean) {

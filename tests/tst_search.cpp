@@ -15,8 +15,8 @@ struct Choice {
 std::vector<Choice> trace(Bet& state) {
     std::vector<Choice> choices;
     startSearch(state.tree, state.search);
-    while (const Node* chosen = chooseNext(state.tree, state.search))
-        choices.push_back({chosen->name, state.search.c.value});
+    while (const Node* chosen = chooseNext(state.search))
+        choices.push_back({chosen->name, state.search.c().value});
     return choices;
 }
 
@@ -29,7 +29,7 @@ std::vector<std::string> names(const std::vector<Choice>& choices) {
 
 std::vector<std::string> queuedNames(const Bet& state) {
     std::vector<std::string> result;
-    for (const Node* node : state.search.priorityQueue.nodes())
+    for (const Node* node : state.search.queuedNodes())
         result.push_back(node->name);
     return result;
 }
@@ -40,15 +40,15 @@ TEST(Search, EmptyTreeKeepsTheIntegerReserve) {
     Bet state;
     findStrategy(state.tree, state.search);
     EXPECT_TRUE(state.search.priorityQueue.empty());
-    EXPECT_TRUE(state.search.c.isInteger);
-    EXPECT_EQ(state.search.c.value, 1.0);
+    EXPECT_TRUE(state.search.c().isInteger);
+    EXPECT_EQ(state.search.c().value, 1.0);
 }
 
 TEST(Search, RevenueOfOneDoesNotBeatTheReserve) {
     Bet state;
     addOptions(state, {{"A", 2, 0.5}});
     EXPECT_TRUE(trace(state).empty());
-    EXPECT_TRUE(state.search.c.isInteger);
+    EXPECT_TRUE(state.search.c().isInteger);
 }
 
 TEST(Search, ThreeSiblingsChooseAThenC) {
@@ -61,7 +61,7 @@ TEST(Search, ThreeSiblingsChooseAThenC) {
     ASSERT_EQ(names(choices), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(choices[0].reserveAfter, 0.7499999999999999);
     EXPECT_EQ(choices[1].reserveAfter, 0.72);
-    EXPECT_FALSE(state.search.c.isInteger);
+    EXPECT_FALSE(state.search.c().isInteger);
 }
 
 TEST(Search, NestedOptionsChooseChildThenParent) {
@@ -69,7 +69,7 @@ TEST(Search, NestedOptionsChooseChildThenParent) {
     addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
     startSearch(state.tree, state.search);
     EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A1", "B"}));
-    chooseNext(state.tree, state.search);
+    chooseNext(state.search);
     EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(state.search.priorityQueue.front().revenue, 1.0); // A's residual revenue after A1
 
@@ -101,9 +101,9 @@ TEST(Search, RepeatedSearchGivesTheSameResult) {
     Bet state;
     addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
     const auto first = names(trace(state));
-    const double firstReserve = state.search.c.value;
+    const double firstReserve = state.search.c().value;
     EXPECT_EQ(names(trace(state)), first);
-    EXPECT_EQ(state.search.c.value, firstReserve);
+    EXPECT_EQ(state.search.c().value, firstReserve);
 }
 
 // Both ways ordinary input reaches a zero denominator: marks and reserve stay
@@ -130,8 +130,8 @@ TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
         if (node->chosen)
             chosen.push_back(node->name);
     EXPECT_EQ(chosen, param.chosenAfter);
-    EXPECT_FALSE(state.search.c.isInteger);
-    EXPECT_EQ(state.search.c.value, param.reserveAfter);
+    EXPECT_FALSE(state.search.c().isInteger);
+    EXPECT_EQ(state.search.c().value, param.reserveAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +148,7 @@ TEST(Search, FailingFirstPassKeepsTheIntegerReserve) {
     addOptions(state, {{"Sure", 1, 1.5}}); // only reachable without the dialog's checks
     EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
     EXPECT_TRUE(state.tree.root->children[0]->chosen);
-    EXPECT_TRUE(state.search.c.isInteger);
+    EXPECT_TRUE(state.search.c().isInteger);
 }
 
 TEST(Search, SearchAfterAFailureStartsWithAnEmptyQueue) {

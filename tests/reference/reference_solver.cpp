@@ -11,8 +11,12 @@ namespace {
 
 constexpr double kTolerance = 1e-08;
 
-// The queue of the reference: a plain list scanned from the front.
+// The program-wide state of the procedure. The queue is a plain list
+// scanned from the front.
 std::deque<Node*> queue;
+Reserve c;
+double probOfChosen = 0;         // P
+double oddsQuotientOfChosen = 0; // Q
 
 void resetTree(Node& node) {
     node.chosen = false;
@@ -22,23 +26,22 @@ void resetTree(Node& node) {
         resetTree(*child);
 }
 
-void computeChosen(SearchState& state, const Node& node, const Node& rootNode) {
+void computeChosen(const Node& node, const Node& rootNode) {
     for (const auto& child : node.children) {
         if (child->chosen) {
-            state.probOfChosen += child->prob;
-            state.oddsQuotientOfChosen += rootNode.odds / child->odds;
+            probOfChosen += child->prob;
+            oddsQuotientOfChosen += rootNode.odds / child->odds;
         } else {
-            computeChosen(state, *child, rootNode);
+            computeChosen(*child, rootNode);
         }
     }
 }
 
-void recomputeC(OptionTree& tree, SearchState& state) {
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
-    computeChosen(state, *tree.root, *tree.root);
-    state.c = Reserve::fromDouble(
-        divideOrThrow(tree.root->prob - state.probOfChosen, 1 - state.oddsQuotientOfChosen, "rezerva"));
+void recomputeC(OptionTree& tree) {
+    probOfChosen = 0;
+    oddsQuotientOfChosen = 0;
+    computeChosen(*tree.root, *tree.root);
+    c = Reserve::fromDouble(divideOrThrow(tree.root->prob - probOfChosen, 1 - oddsQuotientOfChosen, "rezerva"));
 }
 
 bool isDirectChild(const Node& node, const Node& candidate) {
@@ -48,25 +51,28 @@ bool isDirectChild(const Node& node, const Node& candidate) {
     return false;
 }
 
-void recomputeRevenue(SearchState& state, Node& node, Node& chosenNode) {
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
+void recomputeRevenue(Node& node, Node& chosenNode) {
+    probOfChosen = 0;
+    oddsQuotientOfChosen = 0;
     if (&node != &chosenNode) {
-        computeChosen(state, node, node);
-        node.revenue = divideOrThrow((node.prob - state.probOfChosen) * node.odds, 1 - state.oddsQuotientOfChosen,
+        computeChosen(node, node);
+        node.revenue = divideOrThrow((node.prob - probOfChosen) * node.odds, 1 - oddsQuotientOfChosen,
                                      "zbytkový výnos možnosti „" + node.name + "“");
     }
     if (isDirectChild(node, chosenNode)) {
-        recomputeRevenue(state, chosenNode, chosenNode);
+        recomputeRevenue(chosenNode, chosenNode);
         return;
     }
     for (auto& child : node.children)
-        recomputeRevenue(state, *child, chosenNode);
+        recomputeRevenue(*child, chosenNode);
 }
+
+// Whether `node` may still be chosen in this search.
+bool isCandidate(const Node& node) { return !node.chosen; }
 
 Node* findBestRevenue(Node& node, double max) {
     Node* best = nullptr;
-    if (!node.chosen && node.revenue >= max) {
+    if (isCandidate(node) && node.revenue >= max) {
         max = node.revenue;
         best = &node;
     }
@@ -99,36 +105,34 @@ bool findSubTree(const Node& node, const Node& first) {
     return false;
 }
 
-void getAmount(SearchState& state, Node& node, double sum, std::string& text) {
-    state.probOfChosen = 0;
-    state.oddsQuotientOfChosen = 0;
+void getAmount(Node& node, double sum, std::string& text) {
+    probOfChosen = 0;
+    oddsQuotientOfChosen = 0;
     if (node.chosen) {
-        computeChosen(state, node, node);
-        node.amount = divideOrThrow(node.prob - state.probOfChosen, 1 - state.oddsQuotientOfChosen,
-                                    "sázka na možnost „" + node.name + "“")
-                      - (sum / node.odds);
+        computeChosen(node, node);
+        node.amount =
+            divideOrThrow(node.prob - probOfChosen, 1 - oddsQuotientOfChosen, "sázka na možnost „" + node.name + "“")
+            - (sum / node.odds);
         text += "Vsadit na možnost " + node.name + " s kurzem " + displayNumber(node.odds)
                 + " částku: " + displayNumber(roundTo6(node.amount)) + "\n";
     }
     for (auto& child : node.children)
-        getAmount(state, *child, sum + node.amount * node.odds, text);
+        getAmount(*child, sum + node.amount * node.odds, text);
 }
 
-} // namespace
-
-void startSearch(OptionTree& tree, SearchState& state) {
+void startSearch(OptionTree& tree) {
     queue.clear();
-    state.c = Reserve::integerOne();
+    c = Reserve::integerOne();
     resetTree(*tree.root);
     for (auto& child : tree.root->children)
         if (Node* best = findBestRevenue(*child, 0))
             addToPriorityQueue(*best);
 }
 
-Node* chooseNext(OptionTree& tree, SearchState& state) {
+Node* chooseNext(OptionTree& tree) {
     if (queue.empty())
         return nullptr;
-    const double reserve = state.c.value;
+    const double reserve = c.value;
     if (!(kTolerance < reserve) || !(reserve < queue.front()->revenue - kTolerance))
         return nullptr;
     Node& candidate = *queue.front();
@@ -141,24 +145,27 @@ Node* chooseNext(OptionTree& tree, SearchState& state) {
             break;
         }
     }
-    recomputeRevenue(state, *subtree, candidate);
+    recomputeRevenue(*subtree, candidate);
     if (Node* best = findBestRevenue(*subtree, 0))
         addToPriorityQueue(*best);
-    recomputeC(tree, state);
+    recomputeC(tree);
     return &candidate;
 }
 
-void findStrategy(OptionTree& tree, SearchState& state) {
-    startSearch(tree, state);
-    while (chooseNext(tree, state) != nullptr) {
+} // namespace
+
+void findStrategy(OptionTree& tree, SearchState& /*unused*/) {
+    startSearch(tree);
+    while (chooseNext(tree) != nullptr) {
     }
 }
 
+Reserve reserve() { return c; }
 std::vector<Node*> queuedNodes() { return {queue.begin(), queue.end()}; }
 
-void writeReport(OptionTree& tree, SearchState& state, std::string& text) {
-    getAmount(state, *tree.root, state.c.value, text);
-    text += "Nevsadit částku: " + displayReserve(state.c);
+void writeReport(OptionTree& tree, SearchState& /*unused*/, std::string& text) {
+    getAmount(*tree.root, c.value, text);
+    text += "Nevsadit částku: " + displayReserve(c);
 }
 
 } // namespace reference

@@ -13,14 +13,14 @@
 // of modest depth.
 namespace reference {
 
-// One choice per call, as the program's chooseNext: null when the search is over.
-void startSearch(OptionTree& tree, SearchState& state);
-Node* chooseNext(OptionTree& tree, SearchState& state);
+// The reference keeps its own program-wide state, as the procedure does: the
+// queue, the reserve `c` and the accumulators P and Q. It takes a
+// SearchState only to share the program's signatures, and leaves it alone.
+void findStrategy(OptionTree& tree, SearchState& unused);
+void writeReport(OptionTree& tree, SearchState& unused, std::string& text);
 
-void findStrategy(OptionTree& tree, SearchState& state);
-
-// The candidates still waiting after the last search, front first.
+// The reserve and the candidates still waiting after the last search, front first.
+Reserve reserve();
 std::vector<Node*> queuedNodes();
-void writeReport(OptionTree& tree, SearchState& state, std::string& text);
 
 } // namespace reference

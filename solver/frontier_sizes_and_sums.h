@@ -10,7 +10,7 @@
 // frontier that has grown large, by running sums with bounds. A small frontier
 // costs less to add up than to track; the sums of a large one are made once,
 // when it first grows past the limit, and kept up to date from then on.
-class FrontierTable {
+class FrontierSizesAndSums {
 public:
     void reset(std::size_t positions) {
         sizes_.assign(positions, 0);
@@ -31,13 +31,14 @@ public:
     }
 
     // `chosen` joins the frontier at `position` in place of its own frontier
-    // of `ownSize` nodes; `own()` gives that one's running sums, needed only
-    // where they are kept.
+    // of `ownSize` nodes, all of which stood on this one (frontiers nest, so
+    // the size cannot go below zero); `own()` gives that one's running sums,
+    // needed only where sums are kept.
     template <typename Own>
-    void take(std::size_t position, const Node& chosen, std::size_t ownSize, Own&& own) {
+    void join(std::size_t position, const Node& chosen, std::size_t ownSize, Own&& own) {
         sizes_[position] = static_cast<std::uint32_t>(sizes_[position] + 1 - ownSize);
         if (slots_[position] != kNoSlot)
-            kept_[slots_[position]].take(chosen, own());
+            kept_[slots_[position]].join(chosen, own());
     }
 
 private:

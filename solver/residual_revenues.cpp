@@ -1,0 +1,240 @@
+#include "solver/residual_revenues.h"
+
+#include <algorithm>
+
+#include "solver/frontier.h"
+#include "solver/zero_denominator_error.h"
+
+void ResidualRevenues::reset(OptionTree& tree) {
+    exactFrontierLimit_ = exactFrontierLimitSetting_;
+    layout_.layOut(tree);
+    std::vector<double> revenues;
+    revenues.reserve(layout_.size());
+    for (std::size_t position = 0; position < layout_.size(); ++position) {
+        Node* node = layout_.node(position);
+        node->chosen = false;
+        node->amount = 0;
+        revenues.push_back(node->prob * node->odds);
+    }
+    candidates_.reset(revenues);
+    candidates_.remove(0); // the root is never a candidate
+    chosen_.reset(layout_.size());
+    frontiers_.reset(layout_.size());
+    lastChosen_ = 0;
+    c_ = Reserve::integerOne();
+    reserveBounds_.reset();
+    counts_ = {};
+}
+
+bool ResidualRevenues::isCandidate(std::size_t position) const { return position != 0 && !chosen_.contains(position); }
+
+// ---- The reserve ----------------------------------------------------------
+
+// The reserve from the frontier of the root, added up in walk order.
+Reserve ResidualRevenues::addUpReserve() {
+    ++counts_.reservesAddedUp;
+    const FrontierSums sums = sumFrontier(layout_, 0, frontierOf(0));
+    return Reserve::fromDouble(divideOrThrow(layout_.prob(0) - sums.prob, 1 - sums.oddsQuotient, "rezerva"));
+}
+
+void ResidualRevenues::makeReserveExact() {
+    c_ = addUpReserve();
+    reserveBounds_.reset();
+}
+
+void ResidualRevenues::settleReserve() {
+    if (reserveBounds_)
+        makeReserveExact();
+}
+
+// A pass that fails keeps the reserve of the pass before it, made exact: the
+// frontier of the root without the node at `chosen`. Its bounds excluded a
+// zero denominator, so adding it up cannot fail.
+void ResidualRevenues::restoreReserveBefore(std::size_t chosen) {
+    if (!reserveBounds_)
+        return;
+    chosen_.erase(chosen); // the frontier is walked over the chosen positions
+    makeReserveExact();
+    chosen_.insert(chosen);
+}
+
+void ResidualRevenues::recomputeC(bool exact) {
+    const auto bounds = frontiers_.bounds(0)->reserve(*layout_.node(0));
+    if (bounds && !exact) {
+        c_ = Reserve::fromDouble(c_.value); // no longer the integer 1
+        reserveBounds_ = bounds;
+        return;
+    }
+    try {
+        makeReserveExact();
+    } catch (const ZeroDenominatorError&) {
+        restoreReserveBefore(lastChosen_);
+        throw;
+    }
+}
+
+// ---- Residual revenues ----------------------------------------------------
+
+std::vector<std::size_t> ResidualRevenues::frontierOf(std::size_t position) const {
+    return ::frontierOf(layout_, chosen_, position);
+}
+
+// The running sums of the frontier of the node at `position`, made from its
+// members in walk order.
+FrontierBounds ResidualRevenues::runningSumsOf(std::size_t position) const {
+    FrontierBounds sums;
+    for (const std::size_t member : frontierOf(position))
+        sums.join(*layout_.node(member), {});
+    return sums;
+}
+
+// Every value the index is given passes here: what is no candidate keeps
+// holding nothing.
+void ResidualRevenues::stageCandidate(std::size_t position, double value, bool exact) {
+    if (isCandidate(position))
+        candidates_.stage(position, value, exact);
+}
+
+// ((prob − P) × odds) ÷ (1 − Q) over `frontier`, the node's own, in walk order.
+void ResidualRevenues::setResidualRevenue(std::size_t position, std::span<const std::size_t> frontier) {
+    const FrontierSums sums = sumFrontier(layout_, position, frontier);
+    const double revenue =
+        divideOrThrow((layout_.prob(position) - sums.prob) * layout_.odds(position), 1 - sums.oddsQuotient,
+                      "zbytkový výnos možnosti", &layout_.node(position)->name);
+    stageCandidate(position, revenue, true);
+}
+
+// The exact residual revenue of a node the candidate index holds a bound for.
+void ResidualRevenues::settleRevenue(std::size_t position) {
+    ++counts_.revenuesSettled;
+    setResidualRevenue(position, frontierOf(position));
+    candidates_.refresh();
+}
+
+// Bounds the residual revenue of the node at `position` from the running sums
+// of its frontier, kept from now on if they were not. Returns false when they
+// cannot tell, not even whether the denominator is zero.
+bool ResidualRevenues::boundRevenue(std::size_t position) {
+    if (frontiers_.bounds(position) == nullptr)
+        frontiers_.keep(position, runningSumsOf(position));
+    const auto bounds = frontiers_.bounds(position)->revenue(*layout_.node(position));
+    if (!bounds)
+        return false;
+    ++counts_.revenuesBounded;
+    stageCandidate(position, bounds->high, false);
+    return true;
+}
+
+// Residual revenues over small frontiers, of ancestors given top down, each
+// inside the one before with nothing chosen between them: each one's frontier
+// is the part of the highest one's inside its subtree, so going down, the
+// members before it and those after its subtree drop off.
+void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topDown) {
+    const std::vector<std::size_t> enclosing = frontierOf(topDown.front());
+    std::size_t first = 0;
+    std::size_t last = enclosing.size();
+    for (const std::size_t ancestor : topDown) {
+        while (first < last && enclosing[first] < ancestor)
+            ++first;
+        while (last > first && enclosing[last - 1] >= layout_.end(ancestor))
+            --last;
+        setResidualRevenue(ancestor, std::span(enclosing).subspan(first, last - first));
+        ++counts_.revenuesAddedUp;
+    }
+}
+
+// ---- Choosing ---------------------------------------------------------------
+
+// The ancestors of the node at `chosen` whose frontier it joins, top down:
+// from its nearest chosen ancestor, or from the child of the root when there
+// is none, down to its parent. The root is left out.
+std::vector<std::size_t> ResidualRevenues::ancestorsUpToChosen(std::size_t chosen) const {
+    std::vector<std::size_t> ancestors;
+    for (std::size_t ancestor = layout_.parent(chosen); ancestor != 0; ancestor = layout_.parent(ancestor)) {
+        ancestors.push_back(ancestor);
+        if (chosen_.contains(ancestor))
+            break;
+    }
+    std::reverse(ancestors.begin(), ancestors.end());
+    return ancestors;
+}
+
+// The node at `chosen` takes the place of its own frontier in the frontier of
+// each of `ancestors`, and in the root's when nothing chosen is above it.
+void ResidualRevenues::joinFrontiers(std::size_t chosen, std::span<const std::size_t> ancestors) {
+    const Node& chosenNode = *layout_.node(chosen);
+    std::optional<FrontierBounds> own;
+    const auto ownSums = [&]() -> const FrontierBounds& {
+        if (!own) {
+            const FrontierBounds* kept = frontiers_.bounds(chosen);
+            own = kept != nullptr ? *kept : runningSumsOf(chosen);
+        }
+        return *own;
+    };
+    const std::size_t ownSize = frontiers_.size(chosen);
+    for (const std::size_t ancestor : ancestors)
+        frontiers_.join(ancestor, chosenNode, ownSize, ownSums);
+    if (ancestors.empty() || !chosen_.contains(ancestors.front()))
+        frontiers_.join(0, chosenNode, ownSize, ownSums);
+}
+
+// The residual revenues of `ancestors`, top down as a preorder walk meets
+// them. A chosen ancestor's revenue is no longer used, but it is computed all
+// the same: the procedure computes it, and fails there on a zero denominator.
+void ResidualRevenues::recomputeRevenue(std::span<const std::size_t> ancestors) {
+    // Frontiers only grow going up, so the large ones come first.
+    auto small = ancestors.begin();
+    for (; small != ancestors.end() && frontiers_.size(*small) > exactFrontierLimit_; ++small) {
+        if (!boundRevenue(*small))
+            settleRevenue(*small);
+    }
+    if (small != ancestors.end())
+        recomputeSmallFrontiers(std::span(small, ancestors.end()));
+    candidates_.refresh();
+}
+
+bool ResidualRevenues::markChosen(std::size_t position) {
+    layout_.node(position)->chosen = true;
+    chosen_.insert(position);
+    candidates_.remove(position);
+    lastChosen_ = position;
+
+    const std::vector<std::size_t> ancestors = ancestorsUpToChosen(position);
+    joinFrontiers(position, ancestors);
+    try {
+        recomputeRevenue(ancestors);
+    } catch (const ZeroDenominatorError&) {
+        restoreReserveBefore(position);
+        throw;
+    }
+    return !ancestors.empty() && chosen_.contains(ancestors.front());
+}
+
+// ---- The best candidate -----------------------------------------------------
+
+std::optional<ResidualRevenues::Candidate> ResidualRevenues::bestIn(std::size_t top) {
+    const std::size_t end = layout_.end(top);
+    CandidateIndex::Entry best = candidates_.best(top, end);
+    // A winner that is no candidate drops out for good; one held only as a
+    // bound is made exact, which may let another win.
+    while (best.revenue > 0 && !(best.exact && isCandidate(best.position))) {
+        if (isCandidate(best.position))
+            settleRevenue(best.position);
+        else
+            candidates_.remove(best.position);
+        best = candidates_.best(top, end);
+    }
+    if (best.revenue > 0)
+        return Candidate{best.revenue, best.position};
+
+    // Nothing above zero: the search starts from max 0 with ≥ for the top node
+    // alone, so it wins with a revenue of exactly zero.
+    if (!isCandidate(top))
+        return std::nullopt;
+    if (!candidates_.isExact(top))
+        settleRevenue(top);
+    const CandidateIndex::Entry& own = candidates_.at(top);
+    if (!(own.revenue >= 0)) // not-a-number is held as the lowest double
+        return std::nullopt;
+    return Candidate{own.revenue, top};
+}

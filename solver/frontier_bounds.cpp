@@ -53,29 +53,41 @@ void FrontierBounds::join(const Node& chosen, const FrontierBounds& below) {
     ++(finiteTerms ? count_ : nonFinite_);
 }
 
-std::optional<FrontierBounds::Interval> FrontierBounds::quotient(const Node& owner, bool timesOdds) const {
+std::optional<FrontierBounds::Interval> FrontierBounds::denominator(const Node& owner) const {
     if (nonFinite_ > 0)
         return std::nullopt;
-    const auto p = prob_.sequential(count_, 0);
     // Each term owner.odds ÷ odds stands for owner.odds × (1 ÷ odds).
     const auto r = inverseOdds_.sequential(count_, 3 * kUnitRoundoff);
-    if (!p || !r)
+    if (!r)
         return std::nullopt;
     const double a = owner.odds;
     const Interval scaled = between(a * r->low, a * r->high);
     const Interval q{down(scaled.low), up(scaled.high)};
+    const Interval denominator{1 - q.high, 1 - q.low};
+    if (!finite(q) || !finite(denominator))
+        return std::nullopt;
+    return denominator;
+}
+
+std::optional<FrontierBounds::Interval> FrontierBounds::quotient(const Node& owner, bool timesOdds) const {
+    const auto denominator = this->denominator(owner); // nothing when a term is not finite
+    if (!denominator)
+        return std::nullopt;
+    const auto p = prob_.sequential(count_, 0);
+    if (!p)
+        return std::nullopt;
     // Rounding is monotone: fl(prob − P) lies between its values at P's
     // bounds, and likewise every later step.
+    const double a = owner.odds;
     Interval numerator{owner.prob - p->high, owner.prob - p->low};
     if (timesOdds)
         numerator = between(numerator.low * a, numerator.high * a);
-    const Interval denominator{1 - q.high, 1 - q.low};
-    if (!finite(q) || !finite(numerator) || !finite(denominator))
+    if (!finite(numerator))
         return std::nullopt;
-    if (!(denominator.low > 0 || denominator.high < 0))
+    if (!(denominator->low > 0 || denominator->high < 0))
         return std::nullopt;
-    const double corners[] = {numerator.low / denominator.low, numerator.low / denominator.high,
-                              numerator.high / denominator.low, numerator.high / denominator.high};
+    const double corners[] = {numerator.low / denominator->low, numerator.low / denominator->high,
+                              numerator.high / denominator->low, numerator.high / denominator->high};
     if (!std::all_of(std::begin(corners), std::end(corners), [](double x) { return std::isfinite(x); }))
         return std::nullopt;
     return Interval{*std::min_element(std::begin(corners), std::end(corners)),

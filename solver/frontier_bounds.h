@@ -36,6 +36,9 @@ public:
     // finite, or a denominator that may be zero or change sign.
     std::optional<Interval> reserve(const Node& root) const { return quotient(root, false); }
     std::optional<Interval> revenue(const Node& owner) const { return quotient(owner, true); }
+    // Bounds on the denominator 1 − Q that the sequential sum gives, or
+    // nothing when they cannot tell.
+    std::optional<Interval> denominator(const Node& owner) const;
 
 private:
     struct RunningSum {

@@ -19,6 +19,7 @@ void ResidualRevenues::reset(OptionTree& tree) {
     candidates_.reset(revenues);
     candidates_.remove(0); // the root is never a candidate
     chosen_.reset(layout_.size());
+    passedOver_.reset(layout_.size());
     frontiers_.reset(layout_.size());
     lastChosen_ = 0;
     c_ = Reserve::integerOne();
@@ -26,7 +27,9 @@ void ResidualRevenues::reset(OptionTree& tree) {
     counts_ = {};
 }
 
-bool ResidualRevenues::isCandidate(std::size_t position) const { return position != 0 && !chosen_.contains(position); }
+bool ResidualRevenues::isCandidate(std::size_t position) const {
+    return position != 0 && !chosen_.contains(position) && !passedOver_.contains(position);
+}
 
 // ---- The reserve ----------------------------------------------------------
 
@@ -145,6 +148,13 @@ void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topD
 
 // ---- Choosing ---------------------------------------------------------------
 
+std::size_t ResidualRevenues::nearestChosenAncestor(std::size_t position) const {
+    std::size_t ancestor = layout_.parent(position);
+    while (ancestor != 0 && !chosen_.contains(ancestor))
+        ancestor = layout_.parent(ancestor);
+    return ancestor;
+}
+
 // The ancestors of the node at `chosen` whose frontier it joins, top down:
 // from its nearest chosen ancestor, or from the child of the root when there
 // is none, down to its parent. The root is left out.
@@ -237,4 +247,38 @@ std::optional<ResidualRevenues::Candidate> ResidualRevenues::bestIn(std::size_t 
     if (!(own.revenue >= 0)) // not-a-number is held as the lowest double
         return std::nullopt;
     return Candidate{own.revenue, top};
+}
+
+// ---- Passing over a candidate that would overdraw --------------------------
+
+bool ResidualRevenues::wouldOverdrawChosenAncestor(std::size_t position) {
+    const std::size_t owner = nearestChosenAncestor(position);
+    if (owner == 0)
+        return false;
+    if (const FrontierBounds* kept = frontiers_.bounds(owner)) {
+        FrontierBounds joined = *kept;
+        const FrontierBounds* own = frontiers_.bounds(position);
+        joined.join(*layout_.node(position), own != nullptr ? *own : runningSumsOf(position));
+        if (const auto denominator = joined.denominator(*layout_.node(owner))) {
+            if (denominator->high < 0)
+                return true;
+            if (denominator->low >= 0)
+                return false;
+        }
+    }
+    // In walk order: the owner's members before the candidate, the candidate,
+    // and those after its subtree; the ones inside it make way for it.
+    const std::vector<std::size_t> members = frontierOf(owner);
+    const auto first = std::lower_bound(members.begin(), members.end(), position);
+    const auto last = std::lower_bound(first, members.end(), layout_.end(position));
+    std::vector<std::size_t> joined(members.begin(), first);
+    joined.push_back(position);
+    joined.insert(joined.end(), last, members.end());
+    return 1 - sumFrontier(layout_, owner, joined).oddsQuotient < 0;
+}
+
+void ResidualRevenues::passOver(std::size_t position) {
+    ++counts_.passedOver;
+    passedOver_.insert(position);
+    candidates_.remove(position);
 }

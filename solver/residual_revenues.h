@@ -20,6 +20,7 @@ struct SearchCounts {
     std::size_t revenuesBounded = 0; // over large frontiers, from running sums
     std::size_t revenuesSettled = 0; // over large frontiers, when bounds were not enough
     std::size_t reservesAddedUp = 0; // the root's frontier in walk order
+    std::size_t passedOver = 0;      // candidates whose stake would have overdrawn
 };
 
 // The residual revenue of every option and the reserve, through one search.
@@ -38,7 +39,8 @@ struct SearchCounts {
 // "Chosen" is recorded in three places, all written by `markChosen` alone:
 // the node's `chosen` flag (read by the report and the windows), the chosen
 // positions (frontiers are walked over them), and the candidate index, where
-// a node that is no candidate holds nothing.
+// a node that is no candidate holds nothing. A candidate passed over because
+// its stake would overdraw its chosen ancestor is recorded by `passOver`.
 class ResidualRevenues {
 public:
     struct Candidate {
@@ -79,6 +81,18 @@ public:
     // before this choice, and ZeroDenominatorError propagates.
     bool markChosen(std::size_t position);
 
+    // Whether choosing the candidate at `position` would turn 1 − Q of its
+    // nearest chosen ancestor V (the root does not count) below zero: Q summed
+    // in walk order over V's frontier with the candidate in place of its own
+    // frontier. V's stake would then leave a negative wealth in V's own
+    // outcome. A denominator of exactly zero, or not a number, is not below
+    // zero. Decided from V's running sums where their bounds tell.
+    bool wouldOverdrawChosenAncestor(std::size_t position);
+
+    // Takes the candidate at `position` out of this search for good; its
+    // subtree keeps its candidates.
+    void passOver(std::size_t position);
+
     // `recomputeC` after the last `markChosen`: kept as bounds when they are
     // enough and `exact` is false. On a zero denominator the reserve is the
     // exact one of before that choice, and ZeroDenominatorError propagates.
@@ -106,6 +120,7 @@ private:
     bool boundRevenue(std::size_t position);
     void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
 
+    std::size_t nearestChosenAncestor(std::size_t position) const; // 0 for none
     std::vector<std::size_t> ancestorsUpToChosen(std::size_t chosen) const;
     void joinFrontiers(std::size_t chosen, std::span<const std::size_t> ancestors);
     void recomputeRevenue(std::span<const std::size_t> ancestors);
@@ -116,6 +131,7 @@ private:
     PreorderLayout layout_;
     CandidateIndex candidates_;
     PositionSet chosen_;
+    PositionSet passedOver_;
     FrontierSizesAndSums frontiers_;
 
     std::size_t lastChosen_ = 0;

@@ -66,20 +66,28 @@ bool frontMayBeChosen(SearchState& state) {
 }
 
 // One pass of the search: chooses the front candidate if the loop's tests
-// allow, and returns it (null at the end). `keepReserveExact` leaves `c`
-// exact after the pass.
+// allow, and returns it (null at the end). A front candidate whose stake
+// would overdraw its nearest chosen ancestor is passed over first, and the
+// best other candidate of its subtree of the root queued in its place.
+// `keepReserveExact` leaves `c` exact after the pass.
 Node* choose(SearchState& state, bool keepReserveExact) {
-    if (!frontMayBeChosen(state))
-        return nullptr;
-    const std::size_t chosen = state.priorityQueue.front().position;
-    state.priorityQueue.popFront();
-
     ResidualRevenues& revenues = state.revenues;
-    const bool hasChosenAncestor = revenues.markChosen(chosen); // with recomputeRevenue
-    addBestToPriorityQueue(state, revenues.layout().top(chosen));
-    if (!hasChosenAncestor) // otherwise the root's frontier, and so c, stays as it was
-        revenues.recomputeC(keepReserveExact);
-    return revenues.layout().node(chosen);
+    const PreorderLayout& layout = revenues.layout();
+    while (frontMayBeChosen(state)) {
+        const std::size_t front = state.priorityQueue.front().position;
+        state.priorityQueue.popFront();
+        if (revenues.wouldOverdrawChosenAncestor(front)) {
+            revenues.passOver(front);
+            addBestToPriorityQueue(state, layout.top(front));
+            continue;
+        }
+        const bool hasChosenAncestor = revenues.markChosen(front); // with recomputeRevenue
+        addBestToPriorityQueue(state, layout.top(front));
+        if (!hasChosenAncestor) // otherwise the root's frontier, and so c, stays as it was
+            revenues.recomputeC(keepReserveExact);
+        return layout.node(front);
+    }
+    return nullptr;
 }
 
 } // namespace

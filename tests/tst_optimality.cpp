@@ -10,14 +10,9 @@
 //   reserve:            Σ_k π_k / W_k ≤ 1, and = 1 while the reserve is above 1e-08
 // within a small multiple of the search's own tolerance of 1e-08.
 //
-// One class of consistent trees misses the optimum and is counted apart: a
-// chosen option whose chosen sub-options (the nearest ones below it) have
-// odds such that Σ odds / odds_sub ≥ 1. The search still chooses such
-// sub-options, because it compares their revenue with the reserve alone, and
-// the option's stake then leaves a wealth of at most zero in its own outcome
-// (or, when its sub-options hold all its probability, conditions that cannot
-// all hold). Smallest example: A (2, 0.6) and A1 (1.8, 0.6) under it give
-// stakes -0.4 and 0.6, where A alone with 0.2 is better.
+// A sub-option whose stake would turn its chosen ancestor's 1 − Q below zero
+// is passed over, so no outcome of positive probability is ever left with a
+// wealth of zero or less: that is checked as a condition of its own.
 
 #include <gtest/gtest.h>
 
@@ -69,34 +64,75 @@ std::vector<OptionRow> randomConsistentTree(std::mt19937_64& rng) {
     return rows;
 }
 
-struct Conditions {
-    bool skipped = false;
-    std::vector<std::string> violations;
+// A football match as a bookmaker prices it: the 1X2 market with a margin
+// of 2–8 %, and sub-markets with a margin of 4–15 % that split an outcome
+// ("home by one goal", "by two or more"), all of it or most of it, now and
+// then one level deeper. The bookmaker's estimates stray from the true
+// probabilities by a few per cent, so some options are worth a bet.
+class FootballMarket {
+public:
+    explicit FootballMarket(std::mt19937_64& rng)
+        : rng_(rng) {}
+
+    std::vector<OptionRow> build() {
+        const double home = uniform(0.25, 0.6);
+        const double draw = uniform(0.18, 0.3);
+        const std::vector<double> outcomes{home, draw, 1 - home - draw};
+        const std::vector<double> implied = price(outcomes, 1 + uniform(0.02, 0.08), 0);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            if (uniform(0, 1) < 0.5)
+                split(positionOf(i), outcomes[i], implied[i], 1);
+        }
+        return rows_;
+    }
+
+private:
+    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+    std::size_t positionOf(std::size_t topLevel) const { return topLevel + 1; }
+
+    // Adds one option per probability under `parent`, priced so that the
+    // implied probabilities add up to `total`; returns them.
+    std::vector<double> price(const std::vector<double>& probs, double total, std::size_t parent) {
+        std::vector<double> estimates;
+        double sum = 0;
+        for (const double prob : probs)
+            sum += estimates.emplace_back(prob * std::exp(std::normal_distribution<double>(0, 0.08)(rng_)));
+        std::vector<double> implied;
+        for (std::size_t i = 0; i < probs.size(); ++i) {
+            const double odds = std::max(1.01, std::round(sum / (estimates[i] * total) * 100) / 100);
+            implied.push_back(1 / odds);
+            rows_.push_back({"O" + std::to_string(rows_.size() + 1), odds, probs[i], parent});
+        }
+        return implied;
+    }
+
+    // A sub-market of 2 or 3 options under the option at `parent`, covering
+    // all of its probability or most of it.
+    void split(std::size_t parent, double prob, double implied, int depth) {
+        const int parts = std::uniform_int_distribution<int>(2, 3)(rng_);
+        const double covered = uniform(0, 1) < 0.5 ? 1.0 : uniform(0.7, 1.0);
+        std::vector<double> weights;
+        double weightSum = 0;
+        for (int k = 0; k < parts; ++k)
+            weightSum += weights.emplace_back(uniform(0.2, 1));
+        std::vector<double> probs;
+        for (const double weight : weights)
+            probs.push_back(prob * covered * weight / weightSum);
+        const std::size_t first = rows_.size() + 1;
+        const std::vector<double> subImplied = price(probs, covered * implied * (1 + uniform(0.04, 0.15)), parent);
+        if (depth < 2 && uniform(0, 1) < 0.3) {
+            const auto k = std::uniform_int_distribution<std::size_t>(0, probs.size() - 1)(rng_);
+            split(first + k, probs[k], subImplied[k], depth + 1);
+        }
+    }
+
+    std::mt19937_64& rng_;
+    std::vector<OptionRow> rows_;
 };
 
-// The known class: a chosen option whose chosen sub-options (the nearest
-// ones below it) pay it back in sum at least its odds, Σ odds / odds_sub ≥ 1.
-bool hasOverpaidChosenOption(const Bet& state) {
-    for (const Node* node : state.tree.optionNodes) {
-        if (!node->chosen)
-            continue;
-        double quotients = 0;
-        std::vector<const Node*> pending{node};
-        while (!pending.empty()) {
-            const Node* below = pending.back();
-            pending.pop_back();
-            for (const auto& child : below->children) {
-                if (child->chosen)
-                    quotients += node->odds / child->odds;
-                else
-                    pending.push_back(child.get());
-            }
-        }
-        if (quotients >= 1)
-            return true;
-    }
-    return false;
-}
+std::vector<OptionRow> footballMarket(std::mt19937_64& rng) { return FootballMarket(rng).build(); }
+
+using Violations = std::vector<std::string>;
 
 // The outcome of every option: its parent's position (the root's is its own),
 // its remainder π_k and the wealth W_k in it. Positions are in order of
@@ -130,11 +166,14 @@ Outcomes outcomesOf(const Bet& state) {
 }
 
 // Σ π_k / W_k over each option's subtree, bottom-up; nothing when an outcome
-// of positive probability leaves no wealth.
+// of positive probability leaves no wealth. Where children share all of
+// their parent's probability, the remainder is zero up to the rounding of
+// the subtraction, and that outcome cannot happen.
 std::optional<std::vector<double>> marginalsOf(const Outcomes& outcomes) {
+    constexpr double kRoundingResidue = 1e-12;
     std::vector<double> marginal(outcomes.wealth.size(), 0.0);
     for (std::size_t k = marginal.size(); k-- > 0;) {
-        if (outcomes.remainder[k] > 0) {
+        if (outcomes.remainder[k] > kRoundingResidue) {
             if (!(outcomes.wealth[k] > 0))
                 return std::nullopt;
             marginal[k] += outcomes.remainder[k] / outcomes.wealth[k];
@@ -146,12 +185,12 @@ std::optional<std::vector<double>> marginalsOf(const Outcomes& outcomes) {
 }
 
 // Checks the strategy left in `state` by a search and report.
-Conditions checkOptimality(const Bet& state) {
+Violations checkOptimality(const Bet& state) {
     const auto marginal = marginalsOf(outcomesOf(state));
     if (!marginal)
-        return {true, {}};
+        return {"an outcome of positive probability is left with no wealth"};
 
-    Conditions result;
+    Violations result;
     const std::vector<Node*>& nodes = state.tree.optionNodes;
     const double reserve = state.search.c().value;
     double stakes = reserve;
@@ -161,8 +200,8 @@ Conditions checkOptimality(const Bet& state) {
         const bool holds =
             nodes[i]->chosen ? std::abs(derivative - 1) <= kConditionTolerance : derivative <= 1 + kConditionTolerance;
         if (!holds)
-            result.violations.push_back(nodes[i]->name + (nodes[i]->chosen ? " (chosen)" : "") + ": "
-                                        + std::to_string(derivative));
+            result.push_back(nodes[i]->name + (nodes[i]->chosen ? " (chosen)" : "") + ": "
+                             + std::to_string(derivative));
     }
     // A reserve the search treats as spent (at most 1e-08) sits on the boundary:
     // there the condition is weighted by the reserve, since Σ π_k / W_k divides
@@ -171,9 +210,9 @@ Conditions checkOptimality(const Bet& state) {
     const bool reserveHolds =
         reserve > 1e-8 ? std::abs(total - 1) <= kConditionTolerance : reserve * (total - 1) <= kConditionTolerance;
     if (!reserveHolds)
-        result.violations.push_back("reserve " + std::to_string(reserve) + ": " + std::to_string(total));
+        result.push_back("reserve " + std::to_string(reserve) + ": " + std::to_string(total));
     if (std::abs(stakes - 1) > 1e-12)
-        result.violations.push_back("stakes and reserve add up to " + std::to_string(stakes));
+        result.push_back("stakes and reserve add up to " + std::to_string(stakes));
     return result;
 }
 
@@ -189,36 +228,39 @@ class Optimality : public testing::TestWithParam<std::uint64_t> {};
 
 } // namespace
 
+// Searches and reports `rows` and checks the strategy; returns false when
+// the search stopped on a zero denominator, which leaves nothing to check.
+bool expectOptimal(const std::vector<OptionRow>& rows, std::size_t& passedOver) {
+    Bet state;
+    addOptions(state, rows);
+    if (!solveStrategy(state.tree, state.search).diagnostic.empty())
+        return false;
+    passedOver += state.search.revenues.counts().passedOver > 0 ? 1 : 0;
+    const Violations violations = checkOptimality(state);
+    EXPECT_TRUE(violations.empty()) << testing::PrintToString(violations) << "\n" << describe(rows);
+    return true;
+}
+
 TEST_P(Optimality, StakesMeetTheFirstOrderConditions) {
     std::mt19937_64 rng(GetParam());
     int checked = 0;
-    int skipped = 0;
-    int overpaid = 0;
-    for (int tree = 0; tree < 500; ++tree) {
-        const auto rows = randomConsistentTree(rng);
-        Bet state;
-        addOptions(state, rows);
-        if (!solveStrategy(state.tree, state.search).diagnostic.empty()) { // a zero denominator
-            ++skipped;
-            continue;
-        }
-        if (hasOverpaidChosenOption(state)) {
-            ++overpaid;
-            continue;
-        }
-        const Conditions conditions = checkOptimality(state);
-        if (conditions.skipped) {
-            ++skipped;
-            continue;
-        }
-        ++checked;
-        ASSERT_TRUE(conditions.violations.empty()) << testing::PrintToString(conditions.violations) << "\n"
-                                                   << describe(rows);
-    }
+    std::size_t passedOver = 0; // trees where a candidate was passed over
+    for (int tree = 0; tree < 500 && !HasFailure(); ++tree)
+        checked += expectOptimal(randomConsistentTree(rng), passedOver) ? 1 : 0;
     RecordProperty("checked", checked);
-    RecordProperty("skipped", skipped);
-    RecordProperty("overpaid", overpaid);
-    EXPECT_GT(checked, 150) << skipped << " trees skipped, " << overpaid << " in the known class";
+    RecordProperty("passedOver", static_cast<int>(passedOver));
+    EXPECT_GT(checked, 400);
+}
+
+TEST_P(Optimality, FootballMarketsMeetTheFirstOrderConditions) {
+    std::mt19937_64 rng(GetParam());
+    int checked = 0;
+    std::size_t passedOver = 0;
+    for (int market = 0; market < 2000 && !HasFailure(); ++market)
+        checked += expectOptimal(footballMarket(rng), passedOver) ? 1 : 0;
+    RecordProperty("checked", checked);
+    RecordProperty("passedOver", static_cast<int>(passedOver));
+    EXPECT_GT(checked, 1900);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Optimality, testing::Values(1, 2, 3, 4),

@@ -1,6 +1,7 @@
 #include "reference/reference_solver.h"
 
 #include <deque>
+#include <set>
 
 #include "solver/number_display.h"
 #include "solver/zero_denominator_error.h"
@@ -14,6 +15,7 @@ constexpr double kTolerance = 1e-08;
 // The program-wide state of the procedure. The queue is a plain list
 // scanned from the front.
 std::deque<Node*> queue;
+std::set<const Node*> passedOver; // candidates whose stake would overdraw their chosen ancestor
 Reserve c;
 double probOfChosen = 0;         // P
 double oddsQuotientOfChosen = 0; // Q
@@ -68,7 +70,7 @@ void recomputeRevenue(Node& node, Node& chosenNode) {
 }
 
 // Whether `node` may still be chosen in this search.
-bool isCandidate(const Node& node) { return !node.chosen; }
+bool isCandidate(const Node& node) { return !node.chosen && !passedOver.contains(&node); }
 
 Node* findBestRevenue(Node& node, double max) {
     Node* best = nullptr;
@@ -105,6 +107,40 @@ bool findSubTree(const Node& node, const Node& first) {
     return false;
 }
 
+// The path from `node` down to `target`, both included, or false when
+// `target` is not in its subtree.
+bool pathTo(Node& node, const Node& target, std::vector<Node*>& path) {
+    path.push_back(&node);
+    if (&node == &target)
+        return true;
+    for (auto& child : node.children)
+        if (pathTo(*child, target, path))
+            return true;
+    path.pop_back();
+    return false;
+}
+
+// Whether choosing `candidate` would turn 1 − Q of its nearest chosen
+// ancestor below zero, the root left out: Q over that ancestor's frontier as
+// it would be with the candidate chosen, added up as always.
+bool overdrawsChosenAncestor(Node& subtree, Node& candidate) {
+    std::vector<Node*> path;
+    pathTo(subtree, candidate, path);
+    path.pop_back(); // the candidate itself
+    Node* owner = nullptr;
+    for (Node* ancestor : path)
+        if (ancestor->chosen)
+            owner = ancestor;
+    if (owner == nullptr)
+        return false;
+    candidate.chosen = true;
+    probOfChosen = 0;
+    oddsQuotientOfChosen = 0;
+    computeChosen(*owner, *owner);
+    candidate.chosen = false;
+    return 1 - oddsQuotientOfChosen < 0;
+}
+
 void getAmount(Node& node, double sum, std::string& text) {
     probOfChosen = 0;
     oddsQuotientOfChosen = 0;
@@ -122,6 +158,7 @@ void getAmount(Node& node, double sum, std::string& text) {
 
 void startSearch(OptionTree& tree) {
     queue.clear();
+    passedOver.clear();
     c = Reserve::integerOne();
     resetTree(*tree.root);
     for (auto& child : tree.root->children)
@@ -130,26 +167,33 @@ void startSearch(OptionTree& tree) {
 }
 
 Node* chooseNext(OptionTree& tree) {
-    if (queue.empty())
-        return nullptr;
-    const double reserve = c.value;
-    if (!(kTolerance < reserve) || !(reserve < queue.front()->revenue - kTolerance))
-        return nullptr;
-    Node& candidate = *queue.front();
-    queue.pop_front();
-    candidate.chosen = true;
-    Node* subtree = nullptr;
-    for (auto& child : tree.root->children) {
-        if (findSubTree(*child, candidate)) {
-            subtree = child.get();
-            break;
+    while (!queue.empty()) {
+        const double reserve = c.value;
+        if (!(kTolerance < reserve) || !(reserve < queue.front()->revenue - kTolerance))
+            return nullptr;
+        Node& candidate = *queue.front();
+        queue.pop_front();
+        Node* subtree = nullptr;
+        for (auto& child : tree.root->children) {
+            if (findSubTree(*child, candidate)) {
+                subtree = child.get();
+                break;
+            }
         }
+        if (overdrawsChosenAncestor(*subtree, candidate)) {
+            passedOver.insert(&candidate);
+            if (Node* best = findBestRevenue(*subtree, 0))
+                addToPriorityQueue(*best);
+            continue;
+        }
+        candidate.chosen = true;
+        recomputeRevenue(*subtree, candidate);
+        if (Node* best = findBestRevenue(*subtree, 0))
+            addToPriorityQueue(*best);
+        recomputeC(tree);
+        return &candidate;
     }
-    recomputeRevenue(*subtree, candidate);
-    if (Node* best = findBestRevenue(*subtree, 0))
-        addToPriorityQueue(*best);
-    recomputeC(tree);
-    return &candidate;
+    return nullptr;
 }
 
 } // namespace

@@ -95,6 +95,22 @@ inline const std::vector<ReportCase> kReportCases{
      "Nevsadit částku: 0.666667"},
     {"OddsOfOne", {{"X", 1, 0.5}}, "Nevsadit částku: 1"},
     {"NothingBeatsTheReserve", {{"A", 2, 0.5}, {"A1", 4, 0.25, 1}, {"A2", 4, 0.25, 1}}, "Nevsadit částku: 1"},
+    // After A the reserve is 0.8 and A1's revenue 0.95 beats it, but with A1
+    // chosen A's 1 − Q would be 1 − 2/1.9 < 0: A's stake would leave
+    // 0.8 − 2.3 × 2 if A happened without A1. A1 is passed over; A alone
+    // takes 0.6 − 0.8/2.
+    {"SubOptionWouldOverdraw",
+     {{"A", 2, 0.6}, {"A1", 1.9, 0.5, 1}},
+     "Vsadit na možnost A s kurzem 2.0 částku: 0.2\n"
+     "Nevsadit částku: 0.8"},
+    // A football market: Home, then H1 under it (1 − 2/3.6 > 0); H2 would
+    // make Home's 1 − Q = 1 − 2/3.6 − 2/3.8 < 0 and is passed over. Home:
+    // 0.25 ÷ (1 − 2/3.6) − 0.9/2 = 0.1125; H1: 0.3 − (0.9 + 0.1125 × 2)/3.6.
+    {"FootballSubMarketWithMargin",
+     {{"Home", 2.0, 0.55}, {"Draw", 3.4, 0.25}, {"Away", 4.2, 0.2}, {"H1", 3.6, 0.30, 1}, {"H2", 3.8, 0.25, 1}},
+     "Vsadit na možnost Home s kurzem 2.0 částku: 0.1125\n"
+     "Vsadit na možnost H1 s kurzem 3.6 částku: -0.0125\n"
+     "Nevsadit částku: 0.9"},
     {"NamesArePlainData",
      {{"{0} %s {1}", 3, 0.5}},
      "Vsadit na možnost {0} %s {1} s kurzem 3.0 částku: 0.25\n"

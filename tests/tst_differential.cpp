@@ -301,3 +301,53 @@ INSTANTIATE_TEST_SUITE_P(Trees, Differential,
                              return std::string(std::get<0>(info.param).label) + "_Limit"
                                     + std::to_string(std::get<1>(info.param));
                          });
+
+// Trees where a candidate is passed over because its stake would turn its
+// nearest chosen ancestor's 1 − Q below zero, and one where 1 − Q′ is exactly
+// zero, which is not below zero: the candidate is chosen and the search
+// stops on the zero denominator.
+struct PassOverCase {
+    const char* label;
+    std::vector<OptionRow> rows;
+    std::size_t passedOver;
+};
+
+const PassOverCase kPassOverCases[] = {
+    {"DepthOne", {{"A", 2, 0.6}, {"A1", 1.9, 0.5, 1}}, 1},
+    // The chosen ancestor below an unchosen top option, and the candidate
+    // below an unchosen option under it.
+    {"Deeper", {{"M", 1.01, 0.95}, {"A", 2, 0.6, 1}, {"B", 1.2, 0.55, 2}, {"A1", 1.9, 0.5, 3}}, 1},
+    // H1 is chosen under Home, then H2 would overdraw Home.
+    {"LaterSubOption",
+     {{"Home", 2.0, 0.55}, {"Draw", 3.4, 0.25}, {"Away", 4.2, 0.2}, {"H1", 3.6, 0.30, 1}, {"H2", 3.8, 0.25, 1}},
+     1},
+    // A1 is passed over, then its own sub-option A1a is chosen under A.
+    {"SubOptionOfPassedOver", {{"A", 2, 0.6}, {"A1", 1.9, 0.5, 1}, {"A1a", 3.5, 0.26, 2}}, 1},
+    // Two sub-options at odds 4 under A at odds 2: 1 − 2/4 − 2/4 is exactly 0.
+    {"ExactlyZero", {{"A", 2, 0.6}, {"A1", 4, 0.3, 1}, {"A2", 4, 0.25, 1}}, 0},
+    {"ExactlyZeroOneChild", {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}}, 0},
+    // Options under the root whose reciprocal odds add up past 1: the root
+    // is no ancestor that can be overdrawn, so B is chosen.
+    {"RootIsNoAncestor", {{"A", 2, 0.6}, {"B", 1.5, 0.8}}, 0},
+};
+
+class PassOver : public testing::TestWithParam<std::tuple<PassOverCase, std::size_t>> {};
+
+TEST_P(PassOver, SameResultAsTheReference) {
+    const auto& [param, exactFrontierLimit] = GetParam();
+    Bet state;
+    state.search.revenues.setExactFrontierLimit(exactFrontierLimit);
+    addOptions(state, param.rows);
+    const Result expected = referenceResult(state);
+    const Result actual = programResult(state);
+    EXPECT_EQ(difference(expected, actual), "");
+    EXPECT_EQ(state.search.revenues.counts().passedOver, param.passedOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, PassOver,
+                         testing::Combine(testing::ValuesIn(kPassOverCases),
+                                          testing::Values(std::size_t{0}, std::size_t{16})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + "_Limit"
+                                    + std::to_string(std::get<1>(info.param));
+                         });

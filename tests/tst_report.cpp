@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "option_rows.h"
+#include "reference/reference_solver.h"
 #include "report_cases.h"
 #include "solver/report.h"
 #include "solver/search.h"
@@ -16,6 +17,15 @@ TEST_P(Report, MatchesExactText) {
     Bet state;
     addOptions(state, GetParam().rows);
     EXPECT_EQ(strategyText(state), GetParam().text);
+}
+
+// The straightforward procedure gives every row's text too.
+TEST_P(Report, ReferenceGivesTheSameText) {
+    Bet state;
+    addOptions(state, GetParam().rows);
+    const StrategyOutcome outcome =
+        solveStrategy(state.tree, state.search, reference::findStrategy, reference::writeReport);
+    EXPECT_EQ(outcome.report, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, Report, testing::ValuesIn(kReportCases),

@@ -178,3 +178,23 @@ TEST(Search, ChainOfAMillionOptions) {
     EXPECT_EQ(strategyText(state), "Vsadit na možnost Dole s kurzem 4.0 částku: 0.333333\n"
                                    "Nevsadit částku: 0.666667");
 }
+
+// B1 is passed over in the first search. An option added under A then moves
+// B to the position B1 held: the next search starts clean and gives the
+// result of the same tree entered fresh, with B chosen.
+TEST(Search, PassedOverOptionsDoNotCarryOverBetweenSearches) {
+    const std::vector<OptionRow> before{{"A", 1.5, 0.2}, {"B", 2, 0.6}, {"B1", 1.9, 0.5, 2}};
+    const OptionRow added{"A1", 1.5, 0.1, 1};
+    Bet state;
+    addOptions(state, before);
+    EXPECT_EQ(names(trace(state)), std::vector<std::string>{"B"});
+    EXPECT_EQ(state.search.revenues.counts().passedOver, 1u);
+
+    addOptions(state, {added});
+    Bet fresh;
+    addOptions(fresh, before);
+    addOptions(fresh, {added});
+    EXPECT_EQ(strategyText(state), strategyText(fresh));
+    EXPECT_EQ(strategyText(state), "Vsadit na možnost B s kurzem 2.0 částku: 0.2\n"
+                                   "Nevsadit částku: 0.8");
+}

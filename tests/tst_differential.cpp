@@ -4,73 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <tuple>
 
 #include "option_rows.h"
-#include "reference/reference_solver.h"
+#include "solver_comparison.h"
 
 namespace {
 
-// Everything a press of "Najdi strategii" leaves behind.
-struct Result {
-    StrategyOutcome outcome;
-    Reserve c;
-    std::vector<bool> chosen;
-    std::vector<double> amount;
-    std::vector<Node*> queue; // the candidates left waiting
-};
-
-Result snapshot(const Bet& state, StrategyOutcome outcome, Reserve c, std::vector<Node*> queue) {
-    Result result{std::move(outcome), c, {}, {}, std::move(queue)};
-    for (const Node* node : state.tree.optionNodes) {
-        result.chosen.push_back(node->chosen);
-        result.amount.push_back(node->amount);
-    }
-    return result;
-}
-
-// The find-strategy action over the reference procedure.
-Result referenceResult(Bet& state) {
-    StrategyOutcome outcome = solveStrategy(state.tree, state.search, reference::findStrategy, reference::writeReport);
-    return snapshot(state, std::move(outcome), reference::reserve(), reference::queuedNodes());
-}
-
-Result programResult(Bet& state) {
-    StrategyOutcome outcome = solveStrategy(state.tree, state.search);
-    return snapshot(state, std::move(outcome), state.search.c(), state.search.queuedNodes());
-}
-
-// The same double to the last bit. Not-a-number results compare equal among
-// themselves: which operand's payload an operation passes on is the
-// compiler's choice, and every one of them shows as "nan".
-bool sameBits(double a, double b) {
-    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-// Compares bit for bit; describes the first difference.
-std::string difference(const Result& expected, const Result& actual) {
-    if (expected.outcome.opensWindow != actual.outcome.opensWindow)
-        return "window opened: " + std::to_string(actual.outcome.opensWindow);
-    if (expected.outcome.report != actual.outcome.report)
-        return "report:\n" + actual.outcome.report + "\ninstead of\n" + expected.outcome.report;
-    if (expected.outcome.diagnostic != actual.outcome.diagnostic)
-        return "diagnostic: " + actual.outcome.diagnostic + " instead of " + expected.outcome.diagnostic;
-    if (expected.c.isInteger != actual.c.isInteger || !sameBits(expected.c.value, actual.c.value))
-        return "reserve " + std::to_string(actual.c.value) + " instead of " + std::to_string(expected.c.value);
-    if (expected.queue != actual.queue)
-        return "the candidates left in the queue";
-    for (std::size_t i = 0; i < expected.chosen.size(); ++i) {
-        if (expected.chosen[i] != actual.chosen[i])
-            return "option " + std::to_string(i) + " chosen: " + std::to_string(actual.chosen[i]);
-        if (!sameBits(expected.amount[i], actual.amount[i]))
-            return "stake of option " + std::to_string(i);
-    }
-    return {};
-}
+using comparison::difference;
+using comparison::programResult;
+using comparison::referenceResult;
+using comparison::Result;
 
 // Wide: everything under the first few options, so that their frontiers grow
 // large, as in big trees.

@@ -3,12 +3,13 @@
 KELLY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+    libxkbcommon-dev
 )
 KELLY_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool libx11-dev
     clang libclang-rt-14-dev locales-all
-    clang-format appstream desktop-file-utils dpkg-dev file
+    clang-format appstream desktop-file-utils dpkg-dev file lintian
 )
 
 # ensure_packages NAME...: installs those of the named packages that are missing.

@@ -273,6 +273,9 @@ const PassOverCase kPassOverCases[] = {
     // Two sub-options at odds 4 under A at odds 2: 1 − 2/4 − 2/4 is exactly 0.
     {"ExactlyZero", {{"A", 2, 0.6}, {"A1", 4, 0.3, 1}, {"A2", 4, 0.25, 1}}, 0},
     {"ExactlyZeroOneChild", {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}}, 0},
+    // 1 − 2/4 − 2/A2's odds is one ulp below zero: the running sums' bounds
+    // cannot tell its sign, and the sum in walk order passes A2 over.
+    {"OneUlpBelowZero", {{"A", 2, 0.6}, {"A1", 4, 0.3, 1}, {"A2", 3.9999999999999987, 0.25, 1}}, 1},
     // Options under the root whose reciprocal odds add up past 1: the root
     // is no ancestor that can be overdrawn, so B is chosen.
     {"RootIsNoAncestor", {{"A", 2, 0.6}, {"B", 1.5, 0.8}}, 0},

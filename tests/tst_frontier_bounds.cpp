@@ -159,3 +159,35 @@ TEST(FrontierBounds, HoldASumThatLosesItsSmallTermsInWalkOrder) {
     EXPECT_LE(bounds->low, reserve);
     EXPECT_GE(bounds->high, reserve);
 }
+
+// The frontier gets 1, then −1, then a thousand terms of 1e-17 placed
+// between them, so that in walk order (1, the small ones, −1) every small
+// term is lost, while the running sum, kept in the order chosen, holds them
+// all. A node then takes the place of the whole frontier: the running sum
+// must take away the walk-order sum of the members that leave, and the bounds
+// must allow for that sum's own error, or they miss the new walk-order sums
+// by the lost 1e-14. Both sums are built so: probabilities, and 1 ÷ odds
+// through odds of 1, −1 and 1e17.
+TEST(FrontierBounds, HoldAfterAFrontierThatLostSmallTermsLeaves) {
+    Frontier frontier(1);
+    Node one("A", 1, 1);
+    Node minusOne("B", -1, -1);
+    frontier.choose(one, 0, 0);
+    frontier.choose(minusOne, 1, 1);
+    std::vector<std::unique_ptr<Node>> small;
+    for (int i = 0; i < 1000; ++i) {
+        small.push_back(std::make_unique<Node>("C", 1e17, 1e-17));
+        frontier.choose(*small.back(), 1, 1);
+    }
+    Node replacing("D", 4, 0.25);
+    frontier.choose(replacing, 0, frontier.size());
+
+    const Node root("Lambda", 1, 1);
+    const Node owner("A", 2, 0.9);
+    EXPECT_TRUE(expectHolds(frontier.bounds().reserve(root), frontier.sequential(root, false), false));
+    EXPECT_TRUE(expectHolds(frontier.bounds().revenue(owner), frontier.sequential(owner, true), false));
+    const auto denominator = frontier.bounds().denominator(owner);
+    ASSERT_TRUE(denominator.has_value());
+    EXPECT_LE(denominator->low, 1 - owner.odds / replacing.odds);
+    EXPECT_GE(denominator->high, 1 - owner.odds / replacing.odds);
+}

@@ -7,6 +7,11 @@
 // the loop's tests then read the bounds, and the reserve is added up exactly
 // only when they cannot decide, when a caller watches pass by pass, and once
 // at the end.
+//
+// One step is the program's own, for soundness: a front candidate whose
+// stake would turn its nearest chosen ancestor's 1 − Q below zero is passed
+// over, since that ancestor's stake would then leave a negative wealth in an
+// outcome that can happen.
 
 namespace {
 

@@ -17,6 +17,7 @@ void findStrategy(OptionTree& tree, SearchState& state);
 // candidates; each chooseNext makes one choice while the queue is not empty,
 // the reserve exceeds 1e-08 and the front candidate's revenue exceeds the
 // reserve by more than 1e-08, and returns the chosen node (null at the end).
-// `c` is exact after each.
+// A front candidate that would overdraw its nearest chosen ancestor is passed
+// over on the way, for good in this search. `c` is exact after each.
 void startSearch(OptionTree& tree, SearchState& state);
 Node* chooseNext(SearchState& state);

@@ -307,40 +307,55 @@ INSTANTIATE_TEST_SUITE_P(Trees, PassOver,
 // frontier leaves: only the walk-order sums can decide whether Z is chosen.
 // The frontier's options sit under an unchosen parent or under the root, and
 // their values lose small terms against large ones in walk order.
+namespace {
+
+std::vector<OptionRow> largeFrontier(std::size_t members, bool underParent) {
+    std::vector<OptionRow> rows;
+    if (underParent)
+        rows.push_back({"P", 1.01, 0.99});
+    for (std::size_t i = 0; i < members; ++i) {
+        // Alternately a large and a small probability, each worth a bet.
+        const double prob = i % 2 == 0 ? 0.9 / static_cast<double>(members) : 1e-9 * static_cast<double>(i + 1);
+        rows.push_back({"C" + std::to_string(i), 1.5 / prob, prob, underParent ? 1U : 0U});
+    }
+    return rows;
+}
+
+double movedByUlps(double x, int ulps) {
+    for (int step = 0; step < std::abs(ulps); ++step)
+        x = std::nextafter(x, ulps < 0 ? 0.0 : 1.0);
+    return x;
+}
+
+// Searches `rows` and Z at `limit` through both procedures; returns whether Z was chosen.
+bool zChosen(const std::vector<OptionRow>& rows, double zProb, std::size_t limit) {
+    Bet state;
+    state.search.revenues.setExactFrontierLimit(limit);
+    addOptions(state, rows);
+    addOptions(state, {{"Z", 2, zProb}});
+    const Result expected = referenceResult(state);
+    EXPECT_EQ(difference(expected, programResult(state)), "") << rows.size() << " options, limit " << limit;
+    return state.tree.optionNodes.back()->chosen;
+}
+
+} // namespace
+
 TEST(Differential, LargeFrontierNearTheReserve) {
-    int zChosen = 0;
-    int zLeft = 0;
+    int chosen = 0;
+    int left = 0;
     for (const std::size_t members : {20, 300}) {
         for (const bool underParent : {false, true}) {
-            std::vector<OptionRow> rows;
-            if (underParent)
-                rows.push_back({"P", 1.01, 0.99});
-            for (std::size_t i = 0; i < members; ++i) {
-                // Alternately a large and a small probability, each worth a bet.
-                const double prob = i % 2 == 0 ? 0.9 / static_cast<double>(members) : 1e-9 * static_cast<double>(i + 1);
-                rows.push_back({"C" + std::to_string(i), 1.5 / prob, prob, underParent ? 1u : 0u});
-            }
+            const std::vector<OptionRow> rows = largeFrontier(members, underParent);
             Bet withoutZ;
             addOptions(withoutZ, rows);
-            const double reserve = referenceResult(withoutZ).c.value;
+            const double edge = (referenceResult(withoutZ).c.value + 1e-8) / 2;
             for (int ulps = -4; ulps <= 4; ++ulps) {
-                double prob = (reserve + 1e-8) / 2;
-                for (int step = 0; step < std::abs(ulps); ++step)
-                    prob = std::nextafter(prob, ulps < 0 ? 0.0 : 1.0);
-                for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{16}}) {
-                    Bet state;
-                    state.search.revenues.setExactFrontierLimit(limit);
-                    addOptions(state, rows);
-                    addOptions(state, {{"Z", 2, prob}});
-                    const Result expected = referenceResult(state);
-                    ASSERT_EQ(difference(expected, programResult(state)), "")
-                        << members << " members, Z " << ulps << " ulps, limit " << limit;
-                    (state.tree.optionNodes.back()->chosen ? zChosen : zLeft) += 1;
-                }
+                for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{16}})
+                    (zChosen(rows, movedByUlps(edge, ulps), limit) ? chosen : left) += 1;
             }
         }
     }
     // On the edge: Z goes both ways.
-    EXPECT_GT(zChosen, 0);
-    EXPECT_GT(zLeft, 0);
+    EXPECT_GT(chosen, 0);
+    EXPECT_GT(left, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <stdexcept>
 
 #include "solver/number_display.h"
 #include "solver/zero_denominator_error.h"
@@ -166,32 +167,37 @@ void startSearch(OptionTree& tree) {
             addToPriorityQueue(*best);
 }
 
+// The first child of the root whose subtree holds `candidate`.
+Node& subtreeOf(OptionTree& tree, const Node& candidate) {
+    for (auto& child : tree.root->children)
+        if (findSubTree(*child, candidate))
+            return *child;
+    throw std::logic_error("a candidate outside the tree");
+}
+
+// The loop's tests: a candidate waits, 10^-8 < c and c < revenue − 10^-8.
+bool frontMayBeChosen() {
+    const double reserve = c.value;
+    return !queue.empty() && kTolerance < reserve && reserve < queue.front()->revenue - kTolerance;
+}
+
 Node* chooseNext(OptionTree& tree) {
-    while (!queue.empty()) {
-        const double reserve = c.value;
-        if (!(kTolerance < reserve) || !(reserve < queue.front()->revenue - kTolerance))
-            return nullptr;
+    while (frontMayBeChosen()) {
         Node& candidate = *queue.front();
         queue.pop_front();
-        Node* subtree = nullptr;
-        for (auto& child : tree.root->children) {
-            if (findSubTree(*child, candidate)) {
-                subtree = child.get();
-                break;
-            }
-        }
-        if (overdrawsChosenAncestor(*subtree, candidate)) {
+        Node& subtree = subtreeOf(tree, candidate);
+        if (overdrawsChosenAncestor(subtree, candidate)) {
             passedOver.insert(&candidate);
-            if (Node* best = findBestRevenue(*subtree, 0))
-                addToPriorityQueue(*best);
-            continue;
+        } else {
+            candidate.chosen = true;
+            recomputeRevenue(subtree, candidate);
         }
-        candidate.chosen = true;
-        recomputeRevenue(*subtree, candidate);
-        if (Node* best = findBestRevenue(*subtree, 0))
+        if (Node* best = findBestRevenue(subtree, 0))
             addToPriorityQueue(*best);
-        recomputeC(tree);
-        return &candidate;
+        if (candidate.chosen) {
+            recomputeC(tree);
+            return &candidate;
+        }
     }
     return nullptr;
 }

@@ -21,8 +21,20 @@ struct FrontierSums {
     }
 };
 
-// The frontier of the node at `position`, as positions in preorder, which is
-// the walk order of the procedure: the walk never goes below a chosen node.
+// Calls `visit` with each member of the frontier of the node at `position`,
+// in preorder, which is the walk order of the procedure: the walk never goes
+// below a chosen node, so the next chosen position after a member's subtree
+// is the next member.
+template <typename Visit>
+void forEachFrontierMember(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position,
+                           Visit&& visit) {
+    const std::size_t end = layout.end(position);
+    for (std::size_t next = chosen.nextFrom(position + 1); next != PositionSet::kNone && next < end;
+         next = chosen.nextFrom(layout.end(next)))
+        visit(next);
+}
+
+// The same frontier as positions in preorder.
 std::vector<std::size_t> frontierOf(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position);
 
 // The sums over `members`, a frontier of the node at `owner` given in walk order.

@@ -22,13 +22,10 @@ void ResidualRevenues::reset(OptionTree& tree) {
     passedOver_.reset(layout_.size());
     frontiers_.reset(layout_.size());
     lastChosen_ = 0;
+    ancestorsOf_ = 0;
     c_ = Reserve::integerOne();
     reserveBounds_.reset();
     counts_ = {};
-}
-
-bool ResidualRevenues::isCandidate(std::size_t position) const {
-    return position != 0 && !chosen_.contains(position) && !passedOver_.contains(position);
 }
 
 // ---- The reserve ----------------------------------------------------------
@@ -91,13 +88,6 @@ FrontierBounds ResidualRevenues::runningSumsOf(std::size_t position) const {
     return sums;
 }
 
-// Every value the index is given passes here: what is no candidate keeps
-// holding nothing.
-void ResidualRevenues::stageCandidate(std::size_t position, double value, bool exact) {
-    if (isCandidate(position))
-        candidates_.stage(position, value, exact);
-}
-
 // ((prob − P) × odds) ÷ (1 − Q) over `frontier`, the node's own, in walk order.
 void ResidualRevenues::setResidualRevenue(std::size_t position, std::span<const std::size_t> frontier) {
     const FrontierSums sums = sumFrontier(layout_, position, frontier);
@@ -148,25 +138,28 @@ void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topD
 
 // ---- Choosing ---------------------------------------------------------------
 
-std::size_t ResidualRevenues::nearestChosenAncestor(std::size_t position) const {
-    std::size_t ancestor = layout_.parent(position);
-    while (ancestor != 0 && !chosen_.contains(ancestor))
-        ancestor = layout_.parent(ancestor);
-    return ancestor;
-}
-
-// The ancestors of the node at `chosen` whose frontier it joins, top down:
-// from its nearest chosen ancestor, or from the child of the root when there
-// is none, down to its parent. The root is left out.
-std::vector<std::size_t> ResidualRevenues::ancestorsUpToChosen(std::size_t chosen) const {
-    std::vector<std::size_t> ancestors;
-    for (std::size_t ancestor = layout_.parent(chosen); ancestor != 0; ancestor = layout_.parent(ancestor)) {
-        ancestors.push_back(ancestor);
+// The ancestors of the node at `position` whose frontier it joins when
+// chosen, top down: from its nearest chosen ancestor, or from the child of
+// the root when there is none, down to its parent; the root left out. The
+// search asks twice for the same candidate, to check it and to choose it, so
+// the last answer is kept until the chosen positions change.
+const std::vector<std::size_t>& ResidualRevenues::ancestorsUpToChosen(std::size_t position) {
+    if (ancestorsOf_ == position)
+        return ancestors_;
+    ancestors_.clear();
+    for (std::size_t ancestor = layout_.parent(position); ancestor != 0; ancestor = layout_.parent(ancestor)) {
+        ancestors_.push_back(ancestor);
         if (chosen_.contains(ancestor))
             break;
     }
-    std::reverse(ancestors.begin(), ancestors.end());
-    return ancestors;
+    std::reverse(ancestors_.begin(), ancestors_.end());
+    ancestorsOf_ = position;
+    return ancestors_;
+}
+
+std::size_t ResidualRevenues::nearestChosenAncestor(std::size_t position) {
+    const std::vector<std::size_t>& ancestors = ancestorsUpToChosen(position);
+    return !ancestors.empty() && chosen_.contains(ancestors.front()) ? ancestors.front() : 0;
 }
 
 // The node at `chosen` takes the place of its own frontier in the frontier of
@@ -209,15 +202,18 @@ bool ResidualRevenues::markChosen(std::size_t position) {
     candidates_.remove(position);
     lastChosen_ = position;
 
-    const std::vector<std::size_t> ancestors = ancestorsUpToChosen(position);
+    const std::vector<std::size_t>& ancestors = ancestorsUpToChosen(position);
+    const bool hasChosenAncestor = !ancestors.empty() && chosen_.contains(ancestors.front());
     joinFrontiers(position, ancestors);
     try {
         recomputeRevenue(ancestors);
     } catch (const ZeroDenominatorError&) {
+        ancestorsOf_ = 0;
         restoreReserveBefore(position);
         throw;
     }
-    return !ancestors.empty() && chosen_.contains(ancestors.front());
+    ancestorsOf_ = 0; // the chosen positions have changed
+    return hasChosenAncestor;
 }
 
 // ---- The best candidate -----------------------------------------------------
@@ -268,13 +264,21 @@ bool ResidualRevenues::wouldOverdrawChosenAncestor(std::size_t position) {
     }
     // In walk order: the owner's members before the candidate, the candidate,
     // and those after its subtree; the ones inside it make way for it.
-    const std::vector<std::size_t> members = frontierOf(owner);
-    const auto first = std::lower_bound(members.begin(), members.end(), position);
-    const auto last = std::lower_bound(first, members.end(), layout_.end(position));
-    std::vector<std::size_t> joined(members.begin(), first);
-    joined.push_back(position);
-    joined.insert(joined.end(), last, members.end());
-    return 1 - sumFrontier(layout_, owner, joined).oddsQuotient < 0;
+    const double ownerOdds = layout_.odds(owner);
+    const std::size_t ownEnd = layout_.end(position);
+    FrontierSums sums;
+    bool joined = false;
+    forEachFrontierMember(layout_, chosen_, owner, [&](std::size_t member) {
+        if (!joined && member > position) {
+            sums.add(ownerOdds, layout_.prob(position), layout_.odds(position));
+            joined = true;
+        }
+        if (member < position || member >= ownEnd)
+            sums.add(ownerOdds, layout_.prob(member), layout_.odds(member));
+    });
+    if (!joined)
+        sums.add(ownerOdds, layout_.prob(position), layout_.odds(position));
+    return 1 - sums.oddsQuotient < 0;
 }
 
 void ResidualRevenues::passOver(std::size_t position) {

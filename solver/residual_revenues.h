@@ -66,7 +66,9 @@ public:
     // The one eligibility test of the search: whether the node at `position`
     // may still be chosen. Whatever it turns down stays turned down for the
     // rest of the search.
-    bool isCandidate(std::size_t position) const;
+    bool isCandidate(std::size_t position) const {
+        return position != 0 && !chosen_.contains(position) && !passedOver_.contains(position);
+    }
 
     // `findBestRevenue` of the subtree at `top`, started with max 0: the
     // first candidate in preorder holding the highest revenue when that is
@@ -114,14 +116,19 @@ private:
 
     std::vector<std::size_t> frontierOf(std::size_t position) const;
     FrontierBounds runningSumsOf(std::size_t position) const;
-    void stageCandidate(std::size_t position, double value, bool exact);
+    // Every value the index is given passes here: what is no candidate keeps
+    // holding nothing.
+    void stageCandidate(std::size_t position, double value, bool exact) {
+        if (isCandidate(position))
+            candidates_.stage(position, value, exact);
+    }
     void setResidualRevenue(std::size_t position, std::span<const std::size_t> frontier);
     void settleRevenue(std::size_t position);
     bool boundRevenue(std::size_t position);
     void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
 
-    std::size_t nearestChosenAncestor(std::size_t position) const; // 0 for none
-    std::vector<std::size_t> ancestorsUpToChosen(std::size_t chosen) const;
+    std::size_t nearestChosenAncestor(std::size_t position); // 0 for none
+    const std::vector<std::size_t>& ancestorsUpToChosen(std::size_t position);
     void joinFrontiers(std::size_t chosen, std::span<const std::size_t> ancestors);
     void recomputeRevenue(std::span<const std::size_t> ancestors);
 
@@ -135,6 +142,8 @@ private:
     FrontierSizesAndSums frontiers_;
 
     std::size_t lastChosen_ = 0;
+    std::vector<std::size_t> ancestors_; // of the position `ancestorsOf_`, 0 for none
+    std::size_t ancestorsOf_ = 0;
 
     Reserve c_;
     std::optional<Interval> reserveBounds_; // while set, `c_` is stale

@@ -247,38 +247,53 @@ std::optional<ResidualRevenues::Candidate> ResidualRevenues::bestIn(std::size_t 
 
 // ---- Passing over a candidate that would overdraw --------------------------
 
-bool ResidualRevenues::wouldOverdrawChosenAncestor(std::size_t position) {
-    const std::size_t owner = nearestChosenAncestor(position);
-    if (owner == 0)
+// The sign of 1 − Q′ from the owner's running sums, with the candidate
+// joined in place of its own frontier: true when below zero, false when not,
+// nothing when the sums are not kept or their bounds cannot tell.
+std::optional<bool> ResidualRevenues::overdrawFromBounds(std::size_t owner, std::size_t position) const {
+    const FrontierBounds* kept = frontiers_.bounds(owner);
+    if (kept == nullptr)
+        return std::nullopt;
+    FrontierBounds joined = *kept;
+    const FrontierBounds* own = frontiers_.bounds(position);
+    joined.join(*layout_.node(position), own != nullptr ? *own : runningSumsOf(position));
+    const auto denominator = joined.denominator(*layout_.node(owner));
+    if (denominator && denominator->high < 0)
+        return true;
+    if (denominator && denominator->low >= 0)
         return false;
-    if (const FrontierBounds* kept = frontiers_.bounds(owner)) {
-        FrontierBounds joined = *kept;
-        const FrontierBounds* own = frontiers_.bounds(position);
-        joined.join(*layout_.node(position), own != nullptr ? *own : runningSumsOf(position));
-        if (const auto denominator = joined.denominator(*layout_.node(owner))) {
-            if (denominator->high < 0)
-                return true;
-            if (denominator->low >= 0)
-                return false;
-        }
-    }
-    // In walk order: the owner's members before the candidate, the candidate,
-    // and those after its subtree; the ones inside it make way for it.
+    return std::nullopt;
+}
+
+// Q′ added up in walk order: the owner's members before the candidate, the
+// candidate, and those after its subtree; the ones inside it make way for it.
+double ResidualRevenues::oddsQuotientWith(std::size_t owner, std::size_t position) const {
     const double ownerOdds = layout_.odds(owner);
     const std::size_t ownEnd = layout_.end(position);
     FrontierSums sums;
     bool joined = false;
+    const auto joinCandidate = [&] {
+        sums.add(ownerOdds, layout_.prob(position), layout_.odds(position));
+        joined = true;
+    };
     forEachFrontierMember(layout_, chosen_, owner, [&](std::size_t member) {
-        if (!joined && member > position) {
-            sums.add(ownerOdds, layout_.prob(position), layout_.odds(position));
-            joined = true;
-        }
+        if (!joined && member > position)
+            joinCandidate();
         if (member < position || member >= ownEnd)
             sums.add(ownerOdds, layout_.prob(member), layout_.odds(member));
     });
     if (!joined)
-        sums.add(ownerOdds, layout_.prob(position), layout_.odds(position));
-    return 1 - sums.oddsQuotient < 0;
+        joinCandidate();
+    return sums.oddsQuotient;
+}
+
+bool ResidualRevenues::wouldOverdrawChosenAncestor(std::size_t position) {
+    const std::size_t owner = nearestChosenAncestor(position);
+    if (owner == 0)
+        return false;
+    if (const auto decided = overdrawFromBounds(owner, position))
+        return *decided;
+    return 1 - oddsQuotientWith(owner, position) < 0;
 }
 
 void ResidualRevenues::passOver(std::size_t position) {

@@ -128,6 +128,8 @@ private:
     void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
 
     std::size_t nearestChosenAncestor(std::size_t position); // 0 for none
+    std::optional<bool> overdrawFromBounds(std::size_t owner, std::size_t position) const;
+    double oddsQuotientWith(std::size_t owner, std::size_t position) const;
     const std::vector<std::size_t>& ancestorsUpToChosen(std::size_t position);
     void joinFrontiers(std::size_t chosen, std::span<const std::size_t> ancestors);
     void recomputeRevenue(std::span<const std::size_t> ancestors);

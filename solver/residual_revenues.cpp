@@ -83,8 +83,8 @@ std::vector<std::size_t> ResidualRevenues::frontierOf(std::size_t position) cons
 // members in walk order.
 FrontierBounds ResidualRevenues::runningSumsOf(std::size_t position) const {
     FrontierBounds sums;
-    for (const std::size_t member : frontierOf(position))
-        sums.join(*layout_.node(member), {});
+    forEachFrontierMember(layout_, chosen_, position,
+                          [&](std::size_t member) { sums.join(*layout_.node(member), {}); });
     return sums;
 }
 

@@ -50,8 +50,7 @@ public:
             odds = (pick(0, 1) == 0 ? 4 : 100) + uniform(-1e-9, 1e-9);
             break;
         }
-        nodes_.push_back(std::make_unique<Node>("X", odds, prob));
-        return *nodes_.back();
+        return keep("X", odds, prob);
     }
 
     // A new node joins in place of the members [first, last), in walk order.
@@ -63,6 +62,16 @@ public:
         members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first),
                        members_.begin() + static_cast<std::ptrdiff_t>(last));
         members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(first), &node);
+    }
+
+    // Chooses 1, then −1, then a thousand terms of 1e-17 placed between
+    // them, with the given odds: in walk order (1, the small ones, −1) every
+    // small term is lost, while in the order chosen none is.
+    void chooseTermsLostInWalkOrder(double oneOdds, double minusOneOdds, double smallOdds) {
+        choose(keep("A", oneOdds, 1), 0, 0);
+        choose(keep("B", minusOneOdds, -1), 1, 1);
+        for (int i = 0; i < 1000; ++i)
+            choose(keep("C", smallOdds, 1e-17), 1, 1);
     }
 
     std::size_t size() const { return members_.size(); }
@@ -81,6 +90,11 @@ public:
     }
 
 private:
+    Node& keep(const char* name, double odds, double prob) {
+        nodes_.push_back(std::make_unique<Node>(name, odds, prob));
+        return *nodes_.back();
+    }
+
     std::mt19937_64 rng_;
     std::vector<std::unique_ptr<Node>> nodes_;
     std::vector<Node*> members_;
@@ -142,15 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Frontiers, FrontierBoundsTest,
 // only the allowance for a sequential sum of many terms covers the difference.
 TEST(FrontierBounds, HoldASumThatLosesItsSmallTermsInWalkOrder) {
     Frontier frontier(1);
-    Node one("A", 1e300, 1);
-    Node minusOne("B", 1e300, -1);
-    frontier.choose(one, 0, 0);
-    frontier.choose(minusOne, 1, 1);
-    std::vector<std::unique_ptr<Node>> small;
-    for (int i = 0; i < 1000; ++i) {
-        small.push_back(std::make_unique<Node>("C", 1e300, 1e-17));
-        frontier.choose(*small.back(), 1, 1);
-    }
+    frontier.chooseTermsLostInWalkOrder(1e300, 1e300, 1e300);
     const Node root("Lambda", 1, 1);
     const double reserve = frontier.sequential(root, false);
     EXPECT_EQ(reserve, 1.0); // (1 − 0) ÷ (1 − Q), with Q about 1e-297
@@ -170,15 +176,7 @@ TEST(FrontierBounds, HoldASumThatLosesItsSmallTermsInWalkOrder) {
 // through odds of 1, −1 and 1e17.
 TEST(FrontierBounds, HoldAfterAFrontierThatLostSmallTermsLeaves) {
     Frontier frontier(1);
-    Node one("A", 1, 1);
-    Node minusOne("B", -1, -1);
-    frontier.choose(one, 0, 0);
-    frontier.choose(minusOne, 1, 1);
-    std::vector<std::unique_ptr<Node>> small;
-    for (int i = 0; i < 1000; ++i) {
-        small.push_back(std::make_unique<Node>("C", 1e17, 1e-17));
-        frontier.choose(*small.back(), 1, 1);
-    }
+    frontier.chooseTermsLostInWalkOrder(1, -1, 1e17);
     Node replacing("D", 4, 0.25);
     frontier.choose(replacing, 0, frontier.size());
 

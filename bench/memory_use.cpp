@@ -2,7 +2,7 @@
 // bytes per option: at its peak (search and report, report text included) and
 // what the search state keeps afterwards, from the process's resident size.
 //
-//     memory_use flat|bushy|chain|deep-chain COUNT
+//     memory_use flat|bushy|market|chain|deep-chain|pass-over-chain|margin-chain COUNT
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -33,10 +33,16 @@ double peakBytes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (*)(OptionTree&, std::size_t)> shapes{
-        {"flat", buildFlat}, {"bushy", buildBushy}, {"chain", buildChain}, {"deep-chain", buildDeepChain}};
+    const std::map<std::string, void (*)(OptionTree&, std::size_t)> shapes{{"flat", buildFlat},
+                                                                           {"bushy", buildBushy},
+                                                                           {"market", buildMarket},
+                                                                           {"chain", buildChain},
+                                                                           {"deep-chain", buildDeepChain},
+                                                                           {"pass-over-chain", buildPassOverChain},
+                                                                           {"margin-chain", buildMarginChain}};
     if (argc != 3 || shapes.count(argv[1]) == 0) {
-        std::fprintf(stderr, "usage: memory_use flat|bushy|chain|deep-chain COUNT\n");
+        std::fprintf(stderr,
+                     "usage: memory_use flat|bushy|market|chain|deep-chain|pass-over-chain|margin-chain COUNT\n");
         return 2;
     }
     const std::size_t count = std::stoul(argv[2]);

@@ -1,6 +1,12 @@
 #include "shapes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +20,26 @@ std::string optionName(std::size_t i) {
     name += std::to_string(i);
     return name;
 }
+
+// Random numbers that are the same with every standard library: the engine's
+// output is fixed by the standard, the distributions' are not, so they are
+// made here.
+class Random {
+public:
+    explicit Random(std::uint64_t seed)
+        : engine_(seed) {}
+    double uniform(double low, double high) { return low + (high - low) * unit(); }
+    std::size_t below(std::size_t count) { return static_cast<std::size_t>(engine_() % count); }
+    // Box–Muller, one value of the pair.
+    double normal(double deviation) {
+        const double radius = std::sqrt(-2 * std::log(1 - unit()));
+        return deviation * radius * std::cos(2 * std::numbers::pi * unit());
+    }
+
+private:
+    double unit() { return static_cast<double>(engine_() >> 11) * 0x1p-53; } // [0, 1)
+    std::mt19937_64 engine_;
+};
 
 } // namespace
 
@@ -48,5 +74,45 @@ void buildDeepChain(OptionTree& tree, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const bool good = i + 10 == count;
         updateTree(tree, i, optionName(i), good ? 4.0 : 1.0, good ? 0.5 : 0.6);
+    }
+}
+
+void buildPassOverChain(OptionTree& tree, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool top = i == 0;
+        updateTree(tree, i, optionName(i), top ? 3.0 : 2.0, 0.5);
+    }
+}
+
+void buildMarginChain(OptionTree& tree, std::size_t count) {
+    Random random(17);
+    double prob = 0.75; // odds stay above 1 even at the lowest price
+    // So little below the parent's that the price alone decides whether a
+    // sub-option's odds are below its chosen ancestor's.
+    const double shrink = 1 - 1e-12;
+    for (std::size_t i = 0; i < count; ++i) {
+        updateTree(tree, i, optionName(i), random.uniform(0.8, 1.25) / prob, prob);
+        prob *= shrink;
+    }
+}
+
+void buildMarket(OptionTree& tree, std::size_t count) {
+    Random random(42);
+    std::vector<double> shares;
+    std::size_t parent = 0;
+    std::size_t added = 0;
+    while (added < count) {
+        shares.resize(5 + random.below(3));
+        double total = 0;
+        for (double& share : shares)
+            total += share = random.uniform(0.5, 1.5);
+        const double split = tree.optionNodes[parent]->prob * random.uniform(0.7, 1.0) / total;
+        for (std::size_t k = 0; k < shares.size() && added < count; ++k, ++added) {
+            const double prob = shares[k] * split;
+            const double estimate = prob * std::exp(random.normal(std::sqrt(0.08)));
+            const double margin = random.uniform(0.04, 0.15);
+            updateTree(tree, parent, optionName(added), std::max(1.0, 1 / (estimate * (1 + margin))), prob);
+        }
+        ++parent;
     }
 }

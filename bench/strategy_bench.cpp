@@ -1,17 +1,20 @@
 // Times one press of "Najdi strategii" (search and report) on trees built with
-// the model's own operations: three shapes in which most options are worth a
-// bet, and a deep chain with one, from 1,000 to 1,000,000 options. Where the
+// the model's own operations, one shape for each part of the search that can
+// do most of the work (shapes.h), from 1,000 to 1,000,000 options. Where the
 // straightforward reference procedure finishes in seconds it is timed too, in
-// the same run, for the ratio.
+// the same run, for the ratio. The floor row is what no exact greedy search
+// can do without: the candidates sorted by revenue, and a report line each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/option_tree.h"
 #include "reference/reference_solver.h"
 #include "shapes.h"
 #include "solver/find_strategy.h"
+#include "solver/number_display.h"
 
 namespace {
 
@@ -44,6 +47,39 @@ void searchAndReport(benchmark::State& bench) {
         bench.counters["bounded"] = static_cast<double>(search.revenues.counts().revenuesBounded);
         bench.counters["settled"] = static_cast<double>(search.revenues.counts().revenuesSettled);
         bench.counters["reserves"] = static_cast<double>(search.revenues.counts().reservesAddedUp);
+        bench.counters["passedOver"] = static_cast<double>(search.revenues.counts().passedOver);
+    }
+}
+
+// The floor: every option of the flat tree as a candidate, sorted by revenue
+// with ties in tree order, then one stake line each, both numbers through the
+// number display.
+void floorOfSearchAndReport(benchmark::State& bench) {
+    OptionTree tree;
+    buildFlat(tree, static_cast<std::size_t>(bench.range(0)));
+    struct Candidate {
+        double revenue;
+        const Node* node;
+    };
+    std::vector<Candidate> candidates;
+    for (auto _ : bench) {
+        candidates.clear();
+        for (auto node = tree.optionNodes.begin() + 1; node != tree.optionNodes.end(); ++node)
+            candidates.push_back({(*node)->prob * (*node)->odds, *node});
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.revenue > b.revenue; });
+        std::string text;
+        text.reserve(candidates.size() * 80);
+        for (const Candidate& candidate : candidates) {
+            text += "Vsadit na možnost ";
+            text += candidate.node->name;
+            text += " s kurzem ";
+            text += displayNumber(candidate.node->odds);
+            text += " částku: ";
+            text += displayNumber(roundTo6(candidate.revenue));
+            text += '\n';
+        }
+        benchmark::DoNotOptimize(text.data());
     }
 }
 
@@ -55,20 +91,28 @@ void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> cou
 
 } // namespace
 
-BENCHMARK(searchAndReport<buildFlat, program>)->Name("flat")->Apply([](auto* b) {
-    sizes(b, {1000, 10000, 100000, 1000000});
-});
+constexpr std::initializer_list<int> kAllSizes = {1000, 10000, 100000, 1000000};
+
+BENCHMARK(floorOfSearchAndReport)->Name("floor")->Apply([](auto* b) { sizes(b, kAllSizes); });
+BENCHMARK(searchAndReport<buildFlat, program>)->Name("flat")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildFlat, referenceProcedure>)->Name("flat/reference")->Apply([](auto* b) {
     sizes(b, {1000, 10000});
 });
-BENCHMARK(searchAndReport<buildBushy, program>)->Name("bushy")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
+BENCHMARK(searchAndReport<buildBushy, program>)->Name("bushy")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildBushy, referenceProcedure>)->Name("bushy/reference")->Apply([](auto* b) {
     sizes(b, {1000, 10000});
 });
+BENCHMARK(searchAndReport<buildMarket, program>)->Name("market")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildChain, program>)->Name("chain")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
 BENCHMARK(searchAndReport<buildChain, referenceProcedure>)->Name("chain/reference")->Apply([](auto* b) {
     sizes(b, {1000});
 });
-BENCHMARK(searchAndReport<buildDeepChain, program>)->Name("deep-chain")->Apply([](auto* b) { sizes(b, {1000000}); });
+BENCHMARK(searchAndReport<buildDeepChain, program>)->Name("deep-chain")->Apply([](auto* b) { sizes(b, kAllSizes); });
+BENCHMARK(searchAndReport<buildPassOverChain, program>)->Name("pass-over-chain")->Apply([](auto* b) {
+    sizes(b, kAllSizes);
+});
+BENCHMARK(searchAndReport<buildMarginChain, program>)->Name("margin-chain")->Apply([](auto* b) {
+    sizes(b, kAllSizes);
+});
 
 BENCHMARK_MAIN();

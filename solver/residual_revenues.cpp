@@ -21,8 +21,8 @@ void ResidualRevenues::reset(OptionTree& tree) {
     chosen_.reset(layout_.size());
     passedOver_.reset(layout_.size());
     frontiers_.reset(layout_.size());
+    chosenAncestors_.reset(layout_.size());
     lastChosen_ = 0;
-    ancestorsOf_ = 0;
     c_ = Reserve::integerOne();
     reserveBounds_.reset();
     counts_ = {};
@@ -140,26 +140,17 @@ void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topD
 
 // The ancestors of the node at `position` whose frontier it joins when
 // chosen, top down: from its nearest chosen ancestor, or from the child of
-// the root when there is none, down to its parent; the root left out. The
-// search asks twice for the same candidate, to check it and to choose it, so
-// the last answer is kept until the chosen positions change.
-const std::vector<std::size_t>& ResidualRevenues::ancestorsUpToChosen(std::size_t position) {
-    if (ancestorsOf_ == position)
-        return ancestors_;
+// the root when there is none, down to its parent; the root left out. Built
+// only for a node being chosen, whose choice recomputes each of them anyway.
+void ResidualRevenues::collectAncestorsUpToChosen(std::size_t position) {
+    const std::size_t owner = chosenAncestors_.nearestAbove(position);
     ancestors_.clear();
     for (std::size_t ancestor = layout_.parent(position); ancestor != 0; ancestor = layout_.parent(ancestor)) {
         ancestors_.push_back(ancestor);
-        if (chosen_.contains(ancestor))
+        if (ancestor == owner)
             break;
     }
     std::reverse(ancestors_.begin(), ancestors_.end());
-    ancestorsOf_ = position;
-    return ancestors_;
-}
-
-std::size_t ResidualRevenues::nearestChosenAncestor(std::size_t position) {
-    const std::vector<std::size_t>& ancestors = ancestorsUpToChosen(position);
-    return !ancestors.empty() && chosen_.contains(ancestors.front()) ? ancestors.front() : 0;
 }
 
 // The node at `chosen` takes the place of its own frontier in the frontier of
@@ -197,22 +188,21 @@ void ResidualRevenues::recomputeRevenue(std::span<const std::size_t> ancestors) 
 }
 
 bool ResidualRevenues::markChosen(std::size_t position) {
+    collectAncestorsUpToChosen(position);
+    const bool hasChosenAncestor = chosenAncestors_.nearestAbove(position) != 0;
     layout_.node(position)->chosen = true;
     chosen_.insert(position);
+    chosenAncestors_.insert(position, layout_.end(position));
     candidates_.remove(position);
     lastChosen_ = position;
 
-    const std::vector<std::size_t>& ancestors = ancestorsUpToChosen(position);
-    const bool hasChosenAncestor = !ancestors.empty() && chosen_.contains(ancestors.front());
-    joinFrontiers(position, ancestors);
+    joinFrontiers(position, ancestors_);
     try {
-        recomputeRevenue(ancestors);
+        recomputeRevenue(ancestors_);
     } catch (const ZeroDenominatorError&) {
-        ancestorsOf_ = 0;
         restoreReserveBefore(position);
         throw;
     }
-    ancestorsOf_ = 0; // the chosen positions have changed
     return hasChosenAncestor;
 }
 
@@ -287,8 +277,15 @@ double ResidualRevenues::oddsQuotientWith(std::size_t owner, std::size_t positio
     return sums.oddsQuotient;
 }
 
+// One check costs O(log n) to find the nearest chosen ancestor V, then
+//  - when V's running sums are kept: a copy of them joined with the
+//    candidate's own (kept, or added up from a frontier of at most the
+//    exact-frontier limit), O(limit · log n) at most; only when these bounds
+//    cannot tell is V's frontier walked;
+//  - when they are not, a walk of V's frontier, of at most limit members.
+// Neither walks the candidate's subtree or the path up to V.
 bool ResidualRevenues::wouldOverdrawChosenAncestor(std::size_t position) {
-    const std::size_t owner = nearestChosenAncestor(position);
+    const std::size_t owner = chosenAncestors_.nearestAbove(position);
     if (owner == 0)
         return false;
     if (const auto decided = overdrawFromBounds(owner, position))

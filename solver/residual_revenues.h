@@ -7,6 +7,7 @@
 
 #include "model/option_tree.h"
 #include "solver/candidate_index.h"
+#include "solver/chosen_ancestors.h"
 #include "solver/frontier_bounds.h"
 #include "solver/frontier_sizes_and_sums.h"
 #include "solver/position_set.h"
@@ -127,10 +128,9 @@ private:
     bool boundRevenue(std::size_t position);
     void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
 
-    std::size_t nearestChosenAncestor(std::size_t position); // 0 for none
     std::optional<bool> overdrawFromBounds(std::size_t owner, std::size_t position) const;
     double oddsQuotientWith(std::size_t owner, std::size_t position) const;
-    const std::vector<std::size_t>& ancestorsUpToChosen(std::size_t position);
+    void collectAncestorsUpToChosen(std::size_t position); // into `ancestors_`
     void joinFrontiers(std::size_t chosen, std::span<const std::size_t> ancestors);
     void recomputeRevenue(std::span<const std::size_t> ancestors);
 
@@ -143,9 +143,10 @@ private:
     PositionSet passedOver_;
     FrontierSizesAndSums frontiers_;
 
+    ChosenAncestors chosenAncestors_;
+
     std::size_t lastChosen_ = 0;
-    std::vector<std::size_t> ancestors_; // of the position `ancestorsOf_`, 0 for none
-    std::size_t ancestorsOf_ = 0;
+    std::vector<std::size_t> ancestors_; // of the node being chosen, its memory reused
 
     Reserve c_;
     std::optional<Interval> reserveBounds_; // while set, `c_` is stale

@@ -32,7 +32,9 @@ enum class Values {
     NearReserve,
     EqualOdds,
     Zeros,
-    Wild
+    Wild,
+    PassOverBelowTop,
+    NearFairPrice
 };
 
 // Random options of one shape and one kind of values, added to `tree`.
@@ -151,6 +153,18 @@ private:
         case Values::Wild:
             return pickFrom(row, {kNaN, -0.1, 0.0, -0.0, 1.5, kInf, 0.3, 1e-300},
                             {kInf, kNaN, 0.5, 1.0, 0.0, -2.0, 3.0, 1e300});
+        case Values::PassOverBelowTop:
+            // A top option worth a bet and, below it, sub-options that would
+            // each overdraw it: every one is passed over.
+            row.odds = parent.name == "Lambda" ? 3 : 2;
+            row.prob = 0.5;
+            return;
+        case Values::NearFairPrice:
+            // Barely below the parent's probability, priced around the fair
+            // odds: below the best-priced option nearly all are passed over.
+            row.prob = parent.name == "Lambda" ? 0.75 : parent.prob * (1 - 1e-12);
+            row.odds = uniform(0.8, 1.25) / row.prob;
+            return;
         }
     }
 
@@ -239,7 +253,11 @@ const DifferentialCase kDifferentialCases[] = {
     DifferentialCase{"FlatLarge", Shape::Flat, Values::Spread, 2, 3000},
     DifferentialCase{"BushyLarge", Shape::Bushy, Values::Spread, 2, 3000},
     DifferentialCase{"RandomLarge", Shape::Random, Values::Inconsistent, 2, 2000},
-    DifferentialCase{"ChainLarge", Shape::Chain, Values::Spread, 2, 600}};
+    DifferentialCase{"ChainLarge", Shape::Chain, Values::Spread, 2, 600},
+    // Chains where most options are passed over, each one deeper below its
+    // chosen ancestor than the last.
+    DifferentialCase{"ChainPassOverLarge", Shape::Chain, Values::PassOverBelowTop, 2, 3000},
+    DifferentialCase{"ChainNearFairPriceLarge", Shape::Chain, Values::NearFairPrice, 3, 3000}};
 
 INSTANTIATE_TEST_SUITE_P(Trees, Differential,
                          testing::Combine(testing::ValuesIn(kDifferentialCases),

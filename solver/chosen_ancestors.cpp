@@ -1,0 +1,39 @@
+#include "solver/chosen_ancestors.h"
+
+void ChosenAncestors::reset(std::size_t positions) {
+    leaves_ = 1;
+    while (leaves_ < positions)
+        leaves_ *= 2;
+    largestEnd_.assign(2 * leaves_, 0);
+}
+
+void ChosenAncestors::insert(std::size_t position, std::size_t end) { set(position, static_cast<std::uint32_t>(end)); }
+
+void ChosenAncestors::erase(std::size_t position) { set(position, 0); }
+
+void ChosenAncestors::set(std::size_t position, std::uint32_t end) {
+    std::size_t entry = leaves_ + position;
+    largestEnd_[entry] = end;
+    for (entry /= 2; entry >= 1; entry /= 2) {
+        const std::uint32_t largest = std::max(largestEnd_[2 * entry], largestEnd_[2 * entry + 1]);
+        if (largestEnd_[entry] == largest)
+            break; // nothing above changes either
+        largestEnd_[entry] = largest;
+    }
+}
+
+std::size_t ChosenAncestors::nearestAbove(std::size_t position) const {
+    // Up from the leaf: each left sibling met covers positions before the
+    // ones already looked at, nearest first. The first whose largest end lies
+    // past `position` holds the answer; down it, right child first.
+    std::size_t entry = leaves_ + position;
+    for (; entry > 1; entry /= 2) {
+        if ((entry & 1) != 0 && largestEnd_[entry - 1] > position) {
+            --entry;
+            while (entry < leaves_)
+                entry = largestEnd_[2 * entry + 1] > position ? 2 * entry + 1 : 2 * entry;
+            return entry - leaves_;
+        }
+    }
+    return 0;
+}

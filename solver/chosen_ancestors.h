@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The nearest chosen ancestor of any position in O(log n), without walking
+// up the tree. In the preorder layout the subtree of q is [q, end(q)), so the
+// chosen ancestors of p are the chosen q < p with end(q) > p, and they nest:
+// the nearest is the largest such q. A tree of the largest `end` over chosen
+// positions finds it by one climb and one descent.
+class ChosenAncestors {
+public:
+    void reset(std::size_t positions); // nothing chosen
+    void insert(std::size_t position, std::size_t end);
+    void erase(std::size_t position);
+    // The largest chosen position q < `position` whose subtree ends after
+    // `position`, or 0 (the root, never chosen) when there is none.
+    std::size_t nearestAbove(std::size_t position) const;
+
+private:
+    void set(std::size_t position, std::uint32_t end);
+    std::size_t leaves_ = 1;
+    std::vector<std::uint32_t> largestEnd_; // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+};

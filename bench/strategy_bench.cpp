@@ -103,7 +103,7 @@ BENCHMARK(searchAndReport<buildBushy, referenceProcedure>)->Name("bushy/referenc
     sizes(b, {1000, 10000});
 });
 BENCHMARK(searchAndReport<buildMarket, program>)->Name("market")->Apply([](auto* b) { sizes(b, kAllSizes); });
-BENCHMARK(searchAndReport<buildChain, program>)->Name("chain")->Apply([](auto* b) { sizes(b, {1000, 10000, 100000}); });
+BENCHMARK(searchAndReport<buildChain, program>)->Name("chain")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildChain, referenceProcedure>)->Name("chain/reference")->Apply([](auto* b) {
     sizes(b, {1000});
 });

@@ -3,21 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void CandidateIndex::reset(const std::vector<double>& revenues) {
-    leaves_ = 1;
-    while (leaves_ < revenues.size())
-        leaves_ *= 2;
-    tree_.assign(2 * leaves_, Entry{kAbsent, 0, true});
-    for (std::size_t position = 0; position < leaves_; ++position) {
-        const bool present = position < revenues.size() && !std::isnan(revenues[position]);
-        tree_[leaves_ + position] = {present ? revenues[position] : kAbsent, static_cast<std::uint32_t>(position),
-                                     true};
-    }
-    for (std::size_t entry = leaves_; entry-- > 1;)
-        pull(entry);
-    pending_.clear();
-}
-
 void CandidateIndex::update(std::size_t position, double revenue) {
     stage(position, revenue, true);
     refresh();

@@ -15,7 +15,22 @@
 // of the highest value below it.
 class CandidateIndex {
 public:
-    void reset(const std::vector<double>& revenues);   // every position unchosen, every revenue exact
+    // Every position in [0, count) a candidate, each revenue exact.
+    template <typename RevenueOf>
+    void reset(std::size_t count, RevenueOf&& revenueOf) {
+        leaves_ = 1;
+        while (leaves_ < count)
+            leaves_ *= 2;
+        tree_.resize(2 * leaves_);
+        for (std::size_t position = 0; position < leaves_; ++position) {
+            const double revenue = position < count ? revenueOf(position) : kAbsent;
+            tree_[leaves_ + position] = {std::isnan(revenue) ? kAbsent : revenue, static_cast<std::uint32_t>(position),
+                                         true};
+        }
+        for (std::size_t entry = leaves_; entry-- > 1;)
+            pull(entry);
+        pending_.clear();
+    }
     void update(std::size_t position, double revenue); // the exact revenue
     void remove(std::size_t position);
     // Many changes at once: each sets only its leaf, to the exact revenue or
@@ -31,6 +46,7 @@ public:
         else
             pending_.push_back({entry, entry});
     }
+    void stageRemoval(std::size_t position) { stage(position, kAbsent, true); }
     void refresh();
 
     // Every entry of the tournament tree: a leaf's own value, or the winner below an inner entry.

@@ -7,9 +7,13 @@
 
 // The candidates waiting to be chosen, highest revenue first; a newcomer goes
 // behind every waiting candidate of equal revenue. A candidate's revenue does
-// not change while it waits, so it is kept with the entry. Kept as a binary
-// heap: no two entries share an arrival, so the order is total and the front
-// is the same as in any sorted container.
+// not change while it waits, so it is kept with the entry. No two entries
+// share an arrival, so the order is total.
+//
+// The first candidates of a search, one per child of the root, arrive
+// together: they are sorted once, which costs far less than a heap of them
+// all. Later ones, at most one per child of the root at a time, wait in a
+// binary heap. The front is whichever of the two fronts the other waits behind.
 class CandidateQueue {
 public:
     struct Entry {
@@ -18,22 +22,40 @@ public:
         std::size_t position; // in the preorder layout
     };
 
-    void clear() { entries_.clear(); }
-    void reserve(std::size_t count) { entries_.reserve(count); }
-    bool empty() const { return entries_.empty(); }
-    const Entry& front() const { return entries_.front(); }
-    void popFront() {
-        std::pop_heap(entries_.begin(), entries_.end(), Behind{});
-        entries_.pop_back();
+    void clear() {
+        first_.clear();
+        nextFirst_ = 0;
+        later_.clear();
     }
+    void reserve(std::size_t count) { first_.reserve(count); }
+
+    // The first candidates, in the order they arrive; `sortFirst` orders them
+    // once they are all in, before anything is read or pushed.
+    void pushFirst(double revenue, std::size_t position) { first_.push_back({revenue, nextArrival_++, position}); }
+    void sortFirst() {
+        std::sort(first_.begin(), first_.end(), [](const Entry& a, const Entry& b) { return Behind{}(b, a); });
+    }
+
     void push(double revenue, std::size_t position) {
-        entries_.push_back({revenue, nextArrival_++, position});
-        std::push_heap(entries_.begin(), entries_.end(), Behind{});
+        later_.push_back({revenue, nextArrival_++, position});
+        std::push_heap(later_.begin(), later_.end(), Behind{});
+    }
+
+    bool empty() const { return nextFirst_ == first_.size() && later_.empty(); }
+    const Entry& front() const { return laterIsFront() ? later_.front() : first_[nextFirst_]; }
+    void popFront() {
+        if (!laterIsFront()) {
+            ++nextFirst_;
+            return;
+        }
+        std::pop_heap(later_.begin(), later_.end(), Behind{});
+        later_.pop_back();
     }
 
     // The waiting positions, front first.
     std::vector<std::size_t> positions() const {
-        std::vector<Entry> sorted = entries_;
+        std::vector<Entry> sorted(first_.begin() + static_cast<std::ptrdiff_t>(nextFirst_), first_.end());
+        sorted.insert(sorted.end(), later_.begin(), later_.end());
         std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return Behind{}(b, a); });
         std::vector<std::size_t> result;
         for (const Entry& entry : sorted)
@@ -49,6 +71,12 @@ private:
             return a.revenue < b.revenue || (a.revenue == b.revenue && a.arrival > b.arrival);
         }
     };
-    std::vector<Entry> entries_;
+    bool laterIsFront() const {
+        return !later_.empty() && (nextFirst_ == first_.size() || Behind{}(first_[nextFirst_], later_.front()));
+    }
+
+    std::vector<Entry> first_; // sorted, front first, from `nextFirst_` on
+    std::size_t nextFirst_ = 0;
+    std::vector<Entry> later_; // a heap
     std::uint64_t nextArrival_ = 0;
 };

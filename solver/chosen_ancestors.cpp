@@ -22,12 +22,14 @@ void ChosenAncestors::set(std::size_t position, std::uint32_t end) {
     }
 }
 
-std::size_t ChosenAncestors::nearestAbove(std::size_t position) const {
+std::size_t ChosenAncestors::nearestAbove(std::size_t position, std::size_t lowest) const {
     // Up from the leaf: each left sibling met covers positions before the
     // ones already looked at, nearest first. The first whose largest end lies
-    // past `position` holds the answer; down it, right child first.
+    // past `position` holds the answer; down it, right child first. Once the
+    // entries climbed through start at `lowest` or before it, every sibling
+    // further left lies below it.
     std::size_t entry = leaves_ + position;
-    for (; entry > 1; entry /= 2) {
+    for (std::size_t width = 1; entry > 1 && entry * width - leaves_ > lowest; entry /= 2, width *= 2) {
         if ((entry & 1) != 0 && largestEnd_[entry - 1] > position) {
             --entry;
             while (entry < leaves_)

@@ -15,8 +15,10 @@ public:
     void insert(std::size_t position, std::size_t end);
     void erase(std::size_t position);
     // The largest chosen position q < `position` whose subtree ends after
-    // `position`, or 0 (the root, never chosen) when there is none.
-    std::size_t nearestAbove(std::size_t position) const;
+    // `position`, or 0 (the root, never chosen) when there is none. No chosen
+    // ancestor lies below `lowest` (the child of the root above `position`),
+    // so the climb ends there: O(log(position − lowest)).
+    std::size_t nearestAbove(std::size_t position, std::size_t lowest) const;
 
 private:
     void set(std::size_t position, std::uint32_t end);

@@ -1,7 +1,9 @@
 #include "solver/frontier.h"
 
-std::vector<std::size_t> frontierOf(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position) {
-    std::vector<std::size_t> frontier;
-    forEachFrontierMember(layout, chosen, position, [&](std::size_t member) { frontier.push_back(member); });
-    return frontier;
+FrontierSums sumFrontierOf(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position) {
+    const double ownerOdds = layout.odds(position);
+    FrontierSums sums;
+    forEachFrontierMember(layout, chosen, position,
+                          [&](std::size_t member) { sums.add(ownerOdds, layout.prob(member), layout.odds(member)); });
+    return sums;
 }

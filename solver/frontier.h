@@ -34,8 +34,8 @@ void forEachFrontierMember(const PreorderLayout& layout, const PositionSet& chos
         visit(next);
 }
 
-// The same frontier as positions in preorder.
-std::vector<std::size_t> frontierOf(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position);
+// The sums over the frontier of the node at `position`, walked in preorder.
+FrontierSums sumFrontierOf(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position);
 
 // The sums over `members`, a frontier of the node at `owner` given in walk order.
 template <typename Members>

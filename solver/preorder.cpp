@@ -1,30 +1,30 @@
 #include "solver/preorder.h"
 
-#include <utility>
-
 void PreorderLayout::layOut(const OptionTree& tree) {
     places_.clear();
     places_.reserve(tree.optionNodes.size());
 
-    // Depth first with an explicit stack of (node, parent position); children
-    // are pushed last first so that they come off in the order added. A
-    // subtree's end starts as its size, 1 until its children are counted.
-    std::vector<std::pair<Node*, std::uint32_t>> pending{{tree.root.get(), 0}};
-    while (!pending.empty()) {
-        const auto [node, parent] = pending.back();
-        pending.pop_back();
-        const auto position = static_cast<std::uint32_t>(places_.size());
-        const std::uint32_t top = parent == 0 ? position : places_[parent].top;
-        places_.push_back({node, node->prob, node->odds, parent, 1, top});
-        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
-            pending.emplace_back(child->get(), position);
+    // Depth first, without recursion and without a stack: from the node at
+    // hand, down to its next child not yet laid out, or, when it has none
+    // left, back up to its parent. Until a node is left for good its `end`
+    // counts its children laid out so far; then it becomes one past its
+    // subtree.
+    places_.push_back({tree.root.get(), tree.root->prob, tree.root->odds, 0, 0, 0});
+    std::size_t current = 0;
+    for (;;) {
+        Place& place = places_[current];
+        const Node& node = *place.node;
+        if (place.end < node.children.size()) {
+            Node* child = node.children[place.end++].get();
+            const auto position = static_cast<std::uint32_t>(places_.size());
+            const std::uint32_t top = current == 0 ? position : place.top;
+            places_.push_back({child, child->prob, child->odds, static_cast<std::uint32_t>(current), 0, top});
+            current = position;
+            continue;
+        }
+        place.end = static_cast<std::uint32_t>(places_.size());
+        if (current == 0)
+            return;
+        current = place.parent;
     }
-    places_[0].top = 0;
-
-    // A subtree's size is one more than its children's sizes together; its
-    // end is its position plus its size.
-    for (std::size_t position = places_.size(); position-- > 1;)
-        places_[places_[position].parent].end += places_[position].end;
-    for (std::size_t position = 0; position < places_.size(); ++position)
-        places_[position].end += static_cast<std::uint32_t>(position);
 }

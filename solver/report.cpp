@@ -1,5 +1,6 @@
 #include "solver/report.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "solver/frontier.h"
@@ -66,20 +67,29 @@ void writeReport(OptionTree& /*tree, as the search laid it out*/, SearchState& s
 
     text.reserve(text.size() + longestReport(layout));
 
-    std::vector<double> sum(layout.size());
-    sum[0] = state.c().value;
-    for (std::size_t position = 0; position < layout.size(); ++position) {
-        Node& node = *layout.node(position);
-        if (position > 0) {
-            const Node& parent = *layout.node(layout.parent(position));
-            sum[position] = sum[layout.parent(position)] + parent.amount * parent.odds;
+    // The ancestors of the node at hand, root first: where each one's
+    // subtree ends, and the wealth it hands its children. Two vectors in step
+    // rather than one of pairs, which padding would make a third larger.
+    const Node& root = *layout.node(0);
+    std::vector<std::uint32_t> openEnds{static_cast<std::uint32_t>(layout.size())};
+    std::vector<double> openSums{state.c().value + root.amount * root.odds}; // c + 0 × 1: -0.0 becomes 0.0
+    for (std::size_t position = 1; position < layout.size(); ++position) {
+        while (position >= openEnds.back()) {
+            openEnds.pop_back();
+            openSums.pop_back();
         }
-        if (!node.chosen)
-            continue;
-        const FrontierSums& own = frontier[position];
-        node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
-                      - (sum[position] / node.odds);
-        appendStakeLine(node, text);
+        Node& node = *layout.node(position);
+        const double sum = openSums.back();
+        if (node.chosen) {
+            const FrontierSums& own = frontier[position];
+            node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
+                          - (sum / node.odds);
+            appendStakeLine(node, text);
+        }
+        if (layout.end(position) > position + 1) {
+            openEnds.push_back(static_cast<std::uint32_t>(layout.end(position)));
+            openSums.push_back(sum + node.amount * node.odds);
+        }
     }
     text += reserveLine(state.c());
 }

@@ -8,15 +8,13 @@
 void ResidualRevenues::reset(OptionTree& tree) {
     exactFrontierLimit_ = exactFrontierLimitSetting_;
     layout_.layOut(tree);
-    std::vector<double> revenues;
-    revenues.reserve(layout_.size());
     for (std::size_t position = 0; position < layout_.size(); ++position) {
         Node* node = layout_.node(position);
         node->chosen = false;
         node->amount = 0;
-        revenues.push_back(node->prob * node->odds);
     }
-    candidates_.reset(revenues);
+    candidates_.reset(layout_.size(),
+                      [&](std::size_t position) { return layout_.prob(position) * layout_.odds(position); });
     candidates_.remove(0); // the root is never a candidate
     chosen_.reset(layout_.size());
     passedOver_.reset(layout_.size());
@@ -33,7 +31,7 @@ void ResidualRevenues::reset(OptionTree& tree) {
 // The reserve from the frontier of the root, added up in walk order.
 Reserve ResidualRevenues::addUpReserve() {
     ++counts_.reservesAddedUp;
-    const FrontierSums sums = sumFrontier(layout_, 0, frontierOf(0));
+    const FrontierSums sums = sumFrontierOf(layout_, chosen_, 0);
     return Reserve::fromDouble(divideOrThrow(layout_.prob(0) - sums.prob, 1 - sums.oddsQuotient, "rezerva"));
 }
 
@@ -75,10 +73,6 @@ void ResidualRevenues::recomputeC(bool exact) {
 
 // ---- Residual revenues ----------------------------------------------------
 
-std::vector<std::size_t> ResidualRevenues::frontierOf(std::size_t position) const {
-    return ::frontierOf(layout_, chosen_, position);
-}
-
 // The running sums of the frontier of the node at `position`, made from its
 // members in walk order.
 FrontierBounds ResidualRevenues::runningSumsOf(std::size_t position) const {
@@ -88,9 +82,8 @@ FrontierBounds ResidualRevenues::runningSumsOf(std::size_t position) const {
     return sums;
 }
 
-// ((prob − P) × odds) ÷ (1 − Q) over `frontier`, the node's own, in walk order.
-void ResidualRevenues::setResidualRevenue(std::size_t position, std::span<const std::size_t> frontier) {
-    const FrontierSums sums = sumFrontier(layout_, position, frontier);
+// ((prob − P) × odds) ÷ (1 − Q) from the sums of the node's own frontier.
+void ResidualRevenues::setResidualRevenue(std::size_t position, const FrontierSums& sums) {
     const double revenue =
         divideOrThrow((layout_.prob(position) - sums.prob) * layout_.odds(position), 1 - sums.oddsQuotient,
                       "zbytkový výnos možnosti", &layout_.node(position)->name);
@@ -100,7 +93,7 @@ void ResidualRevenues::setResidualRevenue(std::size_t position, std::span<const 
 // The exact residual revenue of a node the candidate index holds a bound for.
 void ResidualRevenues::settleRevenue(std::size_t position) {
     ++counts_.revenuesSettled;
-    setResidualRevenue(position, frontierOf(position));
+    setResidualRevenue(position, sumFrontierOf(layout_, chosen_, position));
     candidates_.refresh();
 }
 
@@ -123,7 +116,9 @@ bool ResidualRevenues::boundRevenue(std::size_t position) {
 // is the part of the highest one's inside its subtree, so going down, the
 // members before it and those after its subtree drop off.
 void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topDown) {
-    const std::vector<std::size_t> enclosing = frontierOf(topDown.front());
+    std::vector<std::size_t>& enclosing = enclosingFrontier_;
+    enclosing.clear();
+    forEachFrontierMember(layout_, chosen_, topDown.front(), [&](std::size_t member) { enclosing.push_back(member); });
     std::size_t first = 0;
     std::size_t last = enclosing.size();
     for (const std::size_t ancestor : topDown) {
@@ -131,7 +126,7 @@ void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topD
             ++first;
         while (last > first && enclosing[last - 1] >= layout_.end(ancestor))
             --last;
-        setResidualRevenue(ancestor, std::span(enclosing).subspan(first, last - first));
+        setResidualRevenue(ancestor, sumFrontier(layout_, ancestor, std::span(enclosing).subspan(first, last - first)));
         ++counts_.revenuesAddedUp;
     }
 }
@@ -140,14 +135,13 @@ void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topD
 
 // The ancestors of the node at `position` whose frontier it joins when
 // chosen, top down: from its nearest chosen ancestor, or from the child of
-// the root when there is none, down to its parent; the root left out. Built
+// the root when there is none, down to its parent; the root left out. Walked
 // only for a node being chosen, whose choice recomputes each of them anyway.
 void ResidualRevenues::collectAncestorsUpToChosen(std::size_t position) {
-    const std::size_t owner = chosenAncestors_.nearestAbove(position);
     ancestors_.clear();
     for (std::size_t ancestor = layout_.parent(position); ancestor != 0; ancestor = layout_.parent(ancestor)) {
         ancestors_.push_back(ancestor);
-        if (ancestor == owner)
+        if (chosen_.contains(ancestor))
             break;
     }
     std::reverse(ancestors_.begin(), ancestors_.end());
@@ -189,11 +183,11 @@ void ResidualRevenues::recomputeRevenue(std::span<const std::size_t> ancestors) 
 
 bool ResidualRevenues::markChosen(std::size_t position) {
     collectAncestorsUpToChosen(position);
-    const bool hasChosenAncestor = chosenAncestors_.nearestAbove(position) != 0;
+    const bool hasChosenAncestor = !ancestors_.empty() && chosen_.contains(ancestors_.front());
     layout_.node(position)->chosen = true;
     chosen_.insert(position);
     chosenAncestors_.insert(position, layout_.end(position));
-    candidates_.remove(position);
+    candidates_.stageRemoval(position); // refreshed with the revenues it changes
     lastChosen_ = position;
 
     joinFrontiers(position, ancestors_);
@@ -285,7 +279,7 @@ double ResidualRevenues::oddsQuotientWith(std::size_t owner, std::size_t positio
 //  - when they are not, a walk of V's frontier, of at most limit members.
 // Neither walks the candidate's subtree or the path up to V.
 bool ResidualRevenues::wouldOverdrawChosenAncestor(std::size_t position) {
-    const std::size_t owner = chosenAncestors_.nearestAbove(position);
+    const std::size_t owner = chosenAncestors_.nearestAbove(position, layout_.top(position));
     if (owner == 0)
         return false;
     if (const auto decided = overdrawFromBounds(owner, position))

@@ -8,6 +8,7 @@
 #include "model/option_tree.h"
 #include "solver/candidate_index.h"
 #include "solver/chosen_ancestors.h"
+#include "solver/frontier.h"
 #include "solver/frontier_bounds.h"
 #include "solver/frontier_sizes_and_sums.h"
 #include "solver/position_set.h"
@@ -115,7 +116,6 @@ private:
     void makeReserveExact();
     void restoreReserveBefore(std::size_t chosen);
 
-    std::vector<std::size_t> frontierOf(std::size_t position) const;
     FrontierBounds runningSumsOf(std::size_t position) const;
     // Every value the index is given passes here: what is no candidate keeps
     // holding nothing.
@@ -123,7 +123,7 @@ private:
         if (isCandidate(position))
             candidates_.stage(position, value, exact);
     }
-    void setResidualRevenue(std::size_t position, std::span<const std::size_t> frontier);
+    void setResidualRevenue(std::size_t position, const FrontierSums& sums);
     void settleRevenue(std::size_t position);
     bool boundRevenue(std::size_t position);
     void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
@@ -146,7 +146,8 @@ private:
     ChosenAncestors chosenAncestors_;
 
     std::size_t lastChosen_ = 0;
-    std::vector<std::size_t> ancestors_; // of the node being chosen, its memory reused
+    std::vector<std::size_t> ancestors_;         // of the node being chosen, its memory reused
+    std::vector<std::size_t> enclosingFrontier_; // for the small frontiers, likewise
 
     Reserve c_;
     std::optional<Interval> reserveBounds_; // while set, `c_` is stale

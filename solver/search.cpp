@@ -38,8 +38,11 @@ void findFirstRevenues(SearchState& state) {
     for (std::size_t top = 1; top < layout.size(); top = layout.end(top))
         ++children;
     state.priorityQueue.reserve(children);
-    for (std::size_t top = 1; top < layout.size(); top = layout.end(top))
-        addBestToPriorityQueue(state, top);
+    for (std::size_t top = 1; top < layout.size(); top = layout.end(top)) {
+        if (const auto best = state.revenues.bestIn(top))
+            state.priorityQueue.pushFirst(best->revenue, best->position);
+    }
+    state.priorityQueue.sortFirst();
 }
 
 // The loop's tests on the reserve, "10^-8 < c" and "c < threshold", from

@@ -44,7 +44,7 @@ TEST_P(CandidateIndexTest, AnswersEveryRangeAsAScanDoes) {
     for (double& value : values)
         value = anyValue();
     CandidateIndex index;
-    index.reset(values);
+    index.reset(values.size(), [&](std::size_t position) { return values[position]; });
     for (int round = 0; round < 300; ++round) {
         // A run of neighbours, or scattered positions in any order.
         const std::size_t changes = std::uniform_int_distribution<std::size_t>(1, 12)(rng);

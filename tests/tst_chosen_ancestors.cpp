@@ -49,7 +49,8 @@ TEST_P(ChosenAncestorsTest, FindsWhatAWalkUpTheParentsFinds) {
             chosen[position] = false;
         }
         const std::size_t asked = rng() % layout.size();
-        ASSERT_EQ(index.nearestAbove(asked), walkUp(layout, chosen, asked)) << "position " << asked << " step " << step;
+        ASSERT_EQ(index.nearestAbove(asked, layout.top(asked)), walkUp(layout, chosen, asked))
+            << "position " << asked << " step " << step;
     }
 }
 

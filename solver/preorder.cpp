@@ -1,5 +1,7 @@
 #include "solver/preorder.h"
 
+#include <algorithm>
+
 void PreorderLayout::layOut(const OptionTree& tree) {
     places_.clear();
     places_.reserve(tree.optionNodes.size());
@@ -11,6 +13,8 @@ void PreorderLayout::layOut(const OptionTree& tree) {
     // subtree.
     places_.push_back({tree.root.get(), tree.root->prob, tree.root->odds, 0, 0, 0});
     std::size_t current = 0;
+    std::size_t depth = 0;
+    depth_ = 0;
     for (;;) {
         Place& place = places_[current];
         const Node& node = *place.node;
@@ -20,11 +24,13 @@ void PreorderLayout::layOut(const OptionTree& tree) {
             const std::uint32_t top = current == 0 ? position : place.top;
             places_.push_back({child, child->prob, child->odds, static_cast<std::uint32_t>(current), 0, top});
             current = position;
+            depth_ = std::max(depth_, ++depth);
             continue;
         }
         place.end = static_cast<std::uint32_t>(places_.size());
         if (current == 0)
             return;
         current = place.parent;
+        --depth;
     }
 }

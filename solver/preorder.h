@@ -23,6 +23,9 @@ public:
     // The child of the root whose subtree holds the position (the root's: 0).
     std::size_t top(std::size_t position) const { return places_[position].top; }
 
+    // The most levels below the root, 0 when it has no children.
+    std::size_t depth() const { return depth_; }
+
     // Lays the tree out, reusing the memory of the last layout.
     void layOut(const OptionTree& tree);
 
@@ -36,4 +39,5 @@ private:
         std::uint32_t top;
     };
     std::vector<Place> places_;
+    std::size_t depth_ = 0;
 };

@@ -71,8 +71,12 @@ void writeReport(OptionTree& /*tree, as the search laid it out*/, SearchState& s
     // subtree ends, and the wealth it hands its children. Two vectors in step
     // rather than one of pairs, which padding would make a third larger.
     const Node& root = *layout.node(0);
-    std::vector<std::uint32_t> openEnds{static_cast<std::uint32_t>(layout.size())};
-    std::vector<double> openSums{state.c().value + root.amount * root.odds}; // c + 0 × 1: -0.0 becomes 0.0
+    std::vector<std::uint32_t> openEnds;
+    std::vector<double> openSums;
+    openEnds.reserve(layout.depth() + 1);
+    openSums.reserve(layout.depth() + 1);
+    openEnds.push_back(static_cast<std::uint32_t>(layout.size()));
+    openSums.push_back(state.c().value + root.amount * root.odds); // c + 0 × 1: -0.0 becomes 0.0
     for (std::size_t position = 1; position < layout.size(); ++position) {
         while (position >= openEnds.back()) {
             openEnds.pop_back();

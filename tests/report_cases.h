@@ -114,7 +114,55 @@ inline const std::vector<ReportCase> kReportCases{
     {"NamesArePlainData",
      {{"{0} %s {1}", 3, 0.5}},
      "Vsadit na možnost {0} %s {1} s kurzem 3.0 částku: 0.25\n"
-     "Nevsadit částku: 0.75"}};
+     "Nevsadit částku: 0.75"},
+    // The user guide's examples (docs/navod.md), with its trees and names;
+    // tst_guide holds the guide's text against them.
+    {"GuideTwoMatchesInOneTree",
+     {{"Zápas 1", 1.8, 0.6}, {"Zápas 2", 1.9, 0.6}},
+     "Vsadit na možnost Zápas 1 s kurzem 1.8 částku: -0.757143\n"
+     "Vsadit na možnost Zápas 2 s kurzem 1.9 částku: -0.685714\n"
+     "Nevsadit částku: 2.442857"},
+    {"GuideMatch",
+     {{"Domácí", 2.2, 0.5}, {"D2", 4, 0.25, 1}, {"Remíza", 3.5, 0.25}, {"Hosté", 4, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.555556\n"
+     "Vsadit na možnost D2 s kurzem 4.0 částku: -0.055556\n"
+     "Vsadit na možnost Remíza s kurzem 3.5 částku: 0.25\n"
+     "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.25\n"
+     "Nevsadit částku: 0.0"},
+    {"GuideAwayLessLikely",
+     {{"Domácí", 2.2, 0.5}, {"Remíza", 3.5, 0.25}, {"Hosté", 4, 0.24}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.1\n"
+     "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.02\n"
+     "Nevsadit částku: 0.88"},
+    {"GuideBookmakersMargin",
+     {{"Domácí", 2.2, 0.5}, {"Remíza", 3.2, 0.25}, {"Hosté", 3.6, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.083333\n"
+     "Nevsadit částku: 0.916667"},
+    {"GuideNegativeStake",
+     {{"Domácí", 2.2, 0.5}, {"D1", 3, 0.3, 1}, {"D2", 4.5, 0.2, 1}, {"Remíza", 3.5, 0.25}, {"Hosté", 4, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.586957\n"
+     "Vsadit na možnost D2 s kurzem 4.5 částku: -0.086957\n"
+     "Vsadit na možnost Remíza s kurzem 3.5 částku: 0.25\n"
+     "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.25\n"
+     "Nevsadit částku: 0.0"},
+    {"GuideNegativeStakeMovesOn",
+     {{"Domácí", 2.2, 0.5}, {"D1", 3, 0.3, 1}, {"Remíza", 3.5, 0.25}, {"Hosté", 4, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.75\n"
+     "Vsadit na možnost D1 s kurzem 3.0 částku: -0.25\n"
+     "Vsadit na možnost Remíza s kurzem 3.5 částku: 0.25\n"
+     "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.25\n"
+     "Nevsadit částku: 0.0"},
+    {"GuideNoSubOptions",
+     {{"Domácí", 2.2, 0.5}, {"Remíza", 3.5, 0.25}, {"Hosté", 4, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.5\n"
+     "Vsadit na možnost Remíza s kurzem 3.5 částku: 0.25\n"
+     "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.25\n"
+     "Nevsadit částku: 0.0"},
+    {"GuideSubOptionPassedOver",
+     {{"Domácí", 2.0, 0.55}, {"Remíza", 3.4, 0.25}, {"Hosté", 4.2, 0.2}, {"D1", 3.6, 0.3, 1}, {"D2", 3.8, 0.25, 1}},
+     "Vsadit na možnost Domácí s kurzem 2.0 částku: 0.1125\n"
+     "Vsadit na možnost D1 s kurzem 3.6 částku: -0.0125\n"
+     "Nevsadit částku: 0.9"}};
 
 inline const ReportCase& reportCase(std::string_view label) {
     for (const auto& reportCase : kReportCases)

@@ -1,0 +1,215 @@
+// The user guide (docs/navod.md) against the program. Every report the guide
+// shows is the text of one of the report table's guide rows, and every other
+// number it states about them is worked out here from the program's own
+// stakes and reserves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "option_rows.h"
+#include "report_cases.h"
+#include "solver/number_display.h"
+#include "solver/search.h"
+
+namespace {
+
+const std::string& guide() {
+    static const std::string text = [] {
+        std::ifstream file(KELLY_GUIDE);
+        std::ostringstream content;
+        content << file.rdbuf();
+        return content.str();
+    }();
+    return text;
+}
+
+bool isReportLine(const std::string& line) {
+    return line.rfind("    Vsadit na možnost ", 0) == 0 || line.rfind("    Nevsadit částku: ", 0) == 0;
+}
+
+// The guide's indented report blocks, each as the window would show it.
+std::vector<std::string> reportBlocksOfTheGuide() {
+    std::vector<std::string> blocks;
+    std::istringstream lines(guide());
+    bool inBlock = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!isReportLine(line)) {
+            inBlock = false;
+            continue;
+        }
+        if (!inBlock)
+            blocks.emplace_back();
+        else
+            blocks.back() += '\n';
+        blocks.back() += line.substr(4);
+        inBlock = true;
+    }
+    return blocks;
+}
+
+bool isGuideRow(const ReportCase& row) { return std::string_view(row.label).starts_with("Guide"); }
+
+} // namespace
+
+TEST(Guide, EveryReportItShowsIsAGuideRowAndEveryGuideRowIsShown) {
+    const std::vector<std::string> blocks = reportBlocksOfTheGuide();
+    ASSERT_FALSE(blocks.empty()) << "no report blocks in " << KELLY_GUIDE;
+    for (const std::string& block : blocks) {
+        const bool known = std::any_of(kReportCases.begin(), kReportCases.end(),
+                                       [&](const ReportCase& row) { return isGuideRow(row) && row.text == block; });
+        EXPECT_TRUE(known) << "the guide shows a report no guide row has:\n" << block;
+    }
+    for (const ReportCase& row : kReportCases) {
+        if (isGuideRow(row))
+            EXPECT_NE(std::find(blocks.begin(), blocks.end(), row.text), blocks.end()) << row.label;
+    }
+}
+
+namespace {
+
+// A guide row solved: its stakes and odds by option name, and the reserve.
+class Solved {
+public:
+    explicit Solved(const char* caseLabel) {
+        addOptions(bet_, reportCase(caseLabel).rows);
+        solveStrategy(bet_.tree, bet_.search);
+    }
+    double stake(const std::string& name) const { return node(name).amount; }
+    double odds(const std::string& name) const { return node(name).odds; }
+    double revenue(const std::string& name) const { return node(name).prob * node(name).odds; }
+    double reserve() const { return bet_.search.c().value; }
+    // What the strategy leaves when `happening` options happen, every other
+    // option not: the reserve plus stake × odds of each.
+    double wealthWhen(const std::vector<std::string>& happening) const {
+        double wealth = reserve();
+        for (const std::string& name : happening)
+            wealth += stake(name) * odds(name);
+        return wealth;
+    }
+    double positiveStakes() const {
+        double sum = 0;
+        for (const Node* node : bet_.tree.optionNodes)
+            sum += std::max(0.0, node->amount);
+        return sum;
+    }
+
+private:
+    const Node& node(const std::string& name) const {
+        for (const Node* node : bet_.tree.optionNodes)
+            if (node->name == name)
+                return *node;
+        throw std::invalid_argument("no option " + name);
+    }
+    Bet bet_;
+};
+
+// The reserve after the first `choices` choices of a guide row's search.
+double reserveAfter(const char* caseLabel, int choices) {
+    Bet bet;
+    addOptions(bet, reportCase(caseLabel).rows);
+    startSearch(bet.tree, bet.search);
+    for (int choice = 0; choice < choices; ++choice)
+        chooseNext(bet.search);
+    return bet.search.c().value;
+}
+
+// How the guide writes a fraction of the bankroll (as the program shows it,
+// in code font) and an amount in crowns (Czech, grouped by non-breaking spaces).
+std::string asFraction(double value) { return "`" + displayNumber(roundTo6(value)) + "`"; }
+std::string asCrowns(double value) {
+    std::string digits = std::to_string(std::lround(value));
+    for (auto group = static_cast<std::ptrdiff_t>(digits.size()) - 3; group > 0; group -= 3)
+        digits.insert(static_cast<std::size_t>(group), "\u00a0");
+    return digits + "\u00a0Kč";
+}
+
+struct GuideNumber {
+    const char* what;
+    std::string inGuide;
+    std::function<std::string()> worked;
+};
+
+constexpr double kBankroll = 10000; // crowns, in the guide's example
+constexpr double kHalf = 0.5;       // the fraction of every stake bet
+
+const std::vector<GuideNumber> kGuideNumbers{
+    // Revenues and the reserve as the search goes.
+    {"Domácí's revenue", "`1.1`", [] { return asFraction(Solved("GuideMatch").revenue("Domácí")); }},
+    {"Hosté's revenue", "`1.0`", [] { return asFraction(Solved("GuideMatch").revenue("Hosté")); }},
+    {"Remíza's revenue", "`0.875`", [] { return asFraction(Solved("GuideMatch").revenue("Remíza")); }},
+    {"the reserve after Domácí", "`0.916667`", [] { return asFraction(reserveAfter("GuideMatch", 1)); }},
+    {"the reserve after Hosté", "`0.846154`", [] { return asFraction(reserveAfter("GuideMatch", 2)); }},
+    {"the reserve after D2", "`0.846154`", [] { return asFraction(reserveAfter("GuideMatch", 3)); }},
+    {"the margin's reserve after Domácí", "`0.916667`",
+     [] { return asFraction(reserveAfter("GuideBookmakersMargin", 1)); }},
+    {"the margin's Hosté revenue", "`0.9`",
+     [] { return asFraction(Solved("GuideBookmakersMargin").revenue("Hosté")); }},
+    {"the margin's Remíza revenue", "`0.8`",
+     [] { return asFraction(Solved("GuideBookmakersMargin").revenue("Remíza")); }},
+    // What the zero reserve leaves after a draw.
+    {"a draw", "`0.875`", [] { return asFraction(Solved("GuideMatch").wealthWhen({"Remíza"})); }},
+    // The lay bet on D2.
+    {"the lay's stake", "`0.055556`", [] { return asFraction(-Solved("GuideMatch").stake("D2")); }},
+    {"D2 happening", "`1.0`",
+     [] {
+         return asFraction(Solved("GuideMatch").wealthWhen({"Domácí", "D2"}));
+     }},
+    {"another home win", "`1.222222`", [] { return asFraction(Solved("GuideMatch").wealthWhen({"Domácí"})); }},
+    {"Domácí alone", "`1.1`",
+     [] { return asFraction(Solved("GuideNoSubOptions").stake("Domácí") * Solved("GuideMatch").odds("Domácí")); }},
+    {"the positive stakes", "`1.055556`", [] { return asFraction(Solved("GuideMatch").positiveStakes()); }},
+    {"the lay's liability", "`0.166667`",
+     [] {
+         const Solved match("GuideMatch");
+         return asFraction(-match.stake("D2") * (match.odds("D2") - 1));
+     }},
+    {"all the strategy holds", "`1.222222`",
+     [] {
+         const Solved match("GuideMatch");
+         return asFraction(match.positiveStakes() - match.stake("D2") * (match.odds("D2") - 1));
+     }},
+    {"half of it", "`0.611111`",
+     [] {
+         const Solved match("GuideMatch");
+         return asFraction(kHalf * (match.positiveStakes() - match.stake("D2") * (match.odds("D2") - 1)));
+     }},
+    // The example in crowns.
+    {"the full stake on Domácí", asCrowns(5000),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").stake("Domácí")); }},
+    {"the full stake on Remíza", asCrowns(2500),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").stake("Remíza")); }},
+    {"a home win, all bet", asCrowns(11000),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Domácí"})); }},
+    {"a draw, all bet", asCrowns(8750),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Remíza"})); }},
+    {"an away win, all bet", asCrowns(10000),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Hosté"})); }},
+    {"half the stake on Remíza", asCrowns(1250),
+     [] { return asCrowns(kBankroll * kHalf * Solved("GuideNoSubOptions").stake("Remíza")); }},
+    {"kept back with half", asCrowns(5000),
+     [] { return asCrowns(kBankroll * (1 - kHalf * (1 - Solved("GuideNoSubOptions").reserve()))); }},
+    // Half the strategy leaves 1 − ½ + ½ × (what the whole strategy leaves).
+    {"a home win, half bet", asCrowns(10500),
+     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Domácí"}))); }},
+    {"a draw, half bet", asCrowns(9375),
+     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Remíza"}))); }},
+    {"an away win, half bet", asCrowns(10000),
+     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Hosté"}))); }},
+    // How small stakes read.
+    {"a small stake", "`2.3e-05`", [] { return asFraction(0.000023); }},
+};
+
+} // namespace
+
+TEST(Guide, EveryNumberItStatesIsWhatTheProgramGives) {
+    for (const GuideNumber& number : kGuideNumbers) {
+        EXPECT_EQ(number.worked(), number.inGuide) << number.what;
+        EXPECT_NE(guide().find(number.inGuide), std::string::npos)
+            << number.what << ": the guide lacks " << number.inGuide;
+    }
+}

@@ -25,6 +25,9 @@ kelly_gzip(${PROJECT_SOURCE_DIR}/data/man/kelly.cs.1 ${compressed}/man/cs/man1/k
 kelly_gzip(${PROJECT_SOURCE_DIR}/data/debian/changelog ${compressed}/doc/changelog.gz)
 add_custom_target(kelly_compressed_docs ALL DEPENDS
     ${compressed}/man/man1/kelly.1.gz ${compressed}/man/cs/man1/kelly.1.gz ${compressed}/doc/changelog.gz)
+# Built with the program, so that installing after building `kelly` alone
+# (as scripts/run does) finds every file it installs.
+add_dependencies(kelly kelly_compressed_docs)
 
 install(FILES ${compressed}/man/man1/kelly.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${compressed}/man/cs/man1/kelly.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1)

@@ -44,17 +44,17 @@ int main(int argc, char* argv[]) {
     OptionTree tree;
     SearchState search;
     MainWindow window(tree, search, std::cerr);
-    window.addOption(0, "Home", 2.2, 0.5);
-    window.addOption(1, "H2", 4, 0.25);
-    window.addOption(0, "Draw", 3.5, 0.25);
-    window.addOption(0, "Away", 4, 0.25);
-    window.treeView()->expandAll();
-    window.show();
-
+    // The user guide's example, with the dialog open on its third option.
+    window.addOption(0, "Domácí", 2.2, 0.5);
+    window.addOption(1, "D2", 4, 0.25);
     OptionDialog* dialog = window.addOnClick();
     dialog->nameEntry()->setText(QStringLiteral("Remíza"));
     dialog->oddsEntry()->setText(QStringLiteral("3.5"));
     dialog->probEntry()->setText(QStringLiteral("0.25"));
+    window.addOption(0, "Remíza", 3.5, 0.25);
+    window.addOption(0, "Hosté", 4, 0.25);
+    window.treeView()->expandAll();
+    window.show();
 
     StrategyWindow* strategy = window.solveOnClick();
     QApplication::processEvents();

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "shapes.h"
-#include "solver/find_strategy.h"
+#include "solver/solve_strategy.h"
 
 namespace {
 

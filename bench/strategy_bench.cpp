@@ -13,8 +13,8 @@
 #include "model/option_tree.h"
 #include "reference/reference_solver.h"
 #include "shapes.h"
-#include "solver/find_strategy.h"
-#include "solver/number_display.h"
+#include "solver/report/number_display.h"
+#include "solver/solve_strategy.h"
 
 namespace {
 
@@ -43,11 +43,12 @@ void searchAndReport(benchmark::State& bench) {
     }
     bench.counters["chosen"] = static_cast<double>(chosen);
     if (Solve == program) { // how the search got its sums
-        bench.counters["addedUp"] = static_cast<double>(search.revenues.counts().revenuesAddedUp);
-        bench.counters["bounded"] = static_cast<double>(search.revenues.counts().revenuesBounded);
-        bench.counters["settled"] = static_cast<double>(search.revenues.counts().revenuesSettled);
-        bench.counters["reserves"] = static_cast<double>(search.revenues.counts().reservesAddedUp);
-        bench.counters["passedOver"] = static_cast<double>(search.revenues.counts().passedOver);
+        const SearchCounts counts = search.counts();
+        bench.counters["addedUp"] = static_cast<double>(counts.revenuesAddedUp);
+        bench.counters["bounded"] = static_cast<double>(counts.revenuesBounded);
+        bench.counters["settled"] = static_cast<double>(counts.revenuesSettled);
+        bench.counters["reserves"] = static_cast<double>(counts.reservesAddedUp);
+        bench.counters["passedOver"] = static_cast<double>(counts.passedOver);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/option_tree.h"
-#include "solver/find_strategy.h"
-#include "solver/search_state.h"
+#include "solver/search/search_state.h"
+#include "solver/solve_strategy.h"
 
 // An option tree with the search's state beside it, as the program holds them.
 struct Bet {

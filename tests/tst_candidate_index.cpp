@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "solver/candidate_index.h"
+#include "solver/bookkeeping/candidate_index.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/option_tree.h"
-#include "solver/chosen_ancestors.h"
-#include "solver/preorder.h"
+#include "solver/bookkeeping/chosen_ancestors.h"
+#include "solver/bookkeeping/preorder.h"
 
 namespace {
 

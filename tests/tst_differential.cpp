@@ -196,7 +196,7 @@ TEST_P(Differential, SameResultAsTheReference) {
     int chosenOptions = 0;
     for (int tree = 0; tree < param.trees; ++tree) {
         Bet state;
-        state.search.revenues.setExactFrontierLimit(exactFrontierLimit);
+        state.search.setExactFrontierLimit(exactFrontierLimit);
         const std::size_t size = maker.pick(1, param.largestTree);
         const std::size_t steps = maker.pick(1, 3);
         std::vector<OptionRow> rows;
@@ -304,12 +304,12 @@ class PassOver : public testing::TestWithParam<std::tuple<PassOverCase, std::siz
 TEST_P(PassOver, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
     Bet state;
-    state.search.revenues.setExactFrontierLimit(exactFrontierLimit);
+    state.search.setExactFrontierLimit(exactFrontierLimit);
     addOptions(state, param.rows);
     const Result expected = referenceResult(state);
     const Result actual = programResult(state);
     EXPECT_EQ(difference(expected, actual), "");
-    EXPECT_EQ(state.search.revenues.counts().passedOver, param.passedOver);
+    EXPECT_EQ(state.search.counts().passedOver, param.passedOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, PassOver,
@@ -348,7 +348,7 @@ double movedByUlps(double x, int ulps) {
 // Searches `rows` and Z at `limit` through both procedures; returns whether Z was chosen.
 bool zChosen(const std::vector<OptionRow>& rows, double zProb, std::size_t limit) {
     Bet state;
-    state.search.revenues.setExactFrontierLimit(limit);
+    state.search.setExactFrontierLimit(limit);
     addOptions(state, rows);
     addOptions(state, {{"Z", 2, zProb}});
     const Result expected = referenceResult(state);

@@ -13,8 +13,8 @@
 
 #include "option_rows.h"
 #include "report_cases.h"
-#include "solver/number_display.h"
-#include "solver/search.h"
+#include "solver/report/number_display.h"
+#include "solver/search/search.h"
 
 namespace {
 

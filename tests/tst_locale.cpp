@@ -5,9 +5,9 @@
 #include <clocale>
 #include <locale>
 
+#include "input/number_syntax.h"
 #include "option_rows.h"
 #include "report_cases.h"
-#include "ui/number_syntax.h"
 
 namespace {
 

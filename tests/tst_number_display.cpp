@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "case_names.h"
-#include "solver/number_display.h"
+#include "solver/report/number_display.h"
 
 namespace {
 

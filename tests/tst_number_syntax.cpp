@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "case_names.h"
+#include "input/number_syntax.h"
 #include "number_texts.h"
-#include "ui/number_syntax.h"
 
 using numbertexts::Number;
 

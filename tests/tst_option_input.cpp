@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/option_input.h"
+#include "input/option_input.h"
 
 using namespace optioninput;
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "solver/position_set.h"
+#include "solver/bookkeeping/position_set.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "option_rows.h"
 #include "reference/reference_solver.h"
 #include "report_cases.h"
-#include "solver/report.h"
-#include "solver/search.h"
+#include "solver/report/report.h"
+#include "solver/search/search.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
@@ -58,13 +58,13 @@ protected:
 
 TEST_F(ReportFailure, KeepsTheLinesWrittenSoFarAndNoReserveLine) {
     std::string text;
-    EXPECT_THROW(writeReport(state.tree, state.search, text), ZeroDenominatorError);
+    EXPECT_THROW(reportSearch(state.tree, state.search, text), ZeroDenominatorError);
     EXPECT_EQ(text, "Vsadit na možnost B s kurzem 2.0 částku: 0.9\n");
 }
 
 TEST_F(ReportFailure, NextSearchStartsClean) {
     std::string text;
-    EXPECT_THROW(writeReport(state.tree, state.search, text), ZeroDenominatorError);
+    EXPECT_THROW(reportSearch(state.tree, state.search, text), ZeroDenominatorError);
 
     // As a search from scratch: A, then B drives the reserve negative, and A1
     // is never chosen.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "option_rows.h"
-#include "solver/search.h"
+#include "solver/search/search.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
@@ -188,7 +188,7 @@ TEST(Search, PassedOverOptionsDoNotCarryOverBetweenSearches) {
     Bet state;
     addOptions(state, before);
     EXPECT_EQ(names(trace(state)), std::vector<std::string>{"B"});
-    EXPECT_EQ(state.search.revenues.counts().passedOver, 1u);
+    EXPECT_EQ(state.search.counts().passedOver, 1u);
 
     addOptions(state, {added});
     Bet fresh;

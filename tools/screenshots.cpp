@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "model/option_tree.h"
-#include "solver/search_state.h"
+#include "solver/search/search_state.h"
 #include "ui/czech_translations.h"
 #include "ui/main_window.h"
 #include "ui/option_dialog.h"

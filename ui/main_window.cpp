@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/option_tree.h"
-#include "solver/find_strategy.h"
+#include "solver/solve_strategy.h"
 #include "ui/diagnostics.h"
 #include "ui/option_dialog.h"
 #include "ui/strategy_window.h"

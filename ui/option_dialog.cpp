@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "input/option_input.h"
 #include "ui/diagnostics.h"
-#include "ui/option_input.h"
 #include "ui/text_conversion.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "model/option_tree.h"
-#include "solver/search_state.h"
+#include "solver/search/search_state.h"
 
 class MainWindow;
 

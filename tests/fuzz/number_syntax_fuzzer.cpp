@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/number_syntax.h"
-#include "ui/option_input.h"
+#include "input/number_syntax.h"
+#include "input/option_input.h"
 
 namespace {
 

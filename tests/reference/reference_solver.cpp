@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "solver/number_display.h"
+#include "solver/report/number_display.h"
 #include "solver/zero_denominator_error.h"
 
 namespace reference {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/option_tree.h"
-#include "solver/search_state.h"
+#include "solver/search/search_state.h"
 
 // The search and report exactly as the procedure reads, step by step: every
 // walk a recursion over the whole tree, every frontier summed afresh. The

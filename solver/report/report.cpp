@@ -1,10 +1,10 @@
-#include "solver/report.h"
+#include "solver/report/report.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "solver/frontier.h"
-#include "solver/number_display.h"
+#include "solver/bookkeeping/frontier.h"
+#include "solver/report/number_display.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
@@ -61,8 +61,7 @@ std::string reserveLine(const Reserve& reserve) { return "Nevsadit částku: " +
 // wealth `sum` of its parent plus the parent's amount × odds (the root
 // receives the reserve), and a chosen node's stake is
 // ((prob − P) ÷ (1 − Q)) − (sum ÷ odds).
-void writeReport(OptionTree& /*tree, as the search laid it out*/, SearchState& state, std::string& text) {
-    const PreorderLayout& layout = state.revenues.layout();
+void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& text) {
     const std::vector<FrontierSums> frontier = sumAllFrontiers(layout);
 
     text.reserve(text.size() + longestReport(layout));
@@ -76,7 +75,7 @@ void writeReport(OptionTree& /*tree, as the search laid it out*/, SearchState& s
     openEnds.reserve(layout.depth() + 1);
     openSums.reserve(layout.depth() + 1);
     openEnds.push_back(static_cast<std::uint32_t>(layout.size()));
-    openSums.push_back(state.c().value + root.amount * root.odds); // c + 0 × 1: -0.0 becomes 0.0
+    openSums.push_back(c.value + root.amount * root.odds); // c + 0 × 1: -0.0 becomes 0.0
     for (std::size_t position = 1; position < layout.size(); ++position) {
         while (position >= openEnds.back()) {
             openEnds.pop_back();
@@ -95,5 +94,5 @@ void writeReport(OptionTree& /*tree, as the search laid it out*/, SearchState& s
             openSums.push_back(sum + node.amount * node.odds);
         }
     }
-    text += reserveLine(state.c());
+    text += reserveLine(c);
 }

@@ -1,4 +1,4 @@
-#include "solver/frontier_bounds.h"
+#include "solver/bookkeeping/running_sums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,16 +12,16 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 double down(double x) { return std::nextafter(x, -kInf); }
 double up(double x) { return std::nextafter(x, kInf); }
 
-bool finite(const FrontierBounds::Interval& interval) {
+bool finite(const RunningSums::Interval& interval) {
     return std::isfinite(interval.low) && std::isfinite(interval.high);
 }
 
 // The interval from two values in either order.
-FrontierBounds::Interval between(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
+RunningSums::Interval between(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
 
 } // namespace
 
-void FrontierBounds::RunningSum::addInPlaceOf(double term, const RunningSum& leaving) {
+void RunningSums::RunningSum::addInPlaceOf(double term, const RunningSum& leaving) {
     const double joined = total + term;
     total = joined - leaving.total;
     error += leaving.error + 2 * kUnitRoundoff * (std::abs(joined) + std::abs(total));
@@ -29,8 +29,7 @@ void FrontierBounds::RunningSum::addInPlaceOf(double term, const RunningSum& lea
     magnitudeError += 2 * kUnitRoundoff * magnitude;
 }
 
-std::optional<FrontierBounds::Interval> FrontierBounds::RunningSum::sequential(std::size_t count,
-                                                                               double termRounding) const {
+std::optional<RunningSums::Interval> RunningSums::RunningSum::sequential(std::size_t count, double termRounding) const {
     const double m = count > 0 ? static_cast<double>(count - 1) : 0.0;
     if (m * kUnitRoundoff >= 0.5)
         return std::nullopt;
@@ -43,7 +42,7 @@ std::optional<FrontierBounds::Interval> FrontierBounds::RunningSum::sequential(s
     return bounds;
 }
 
-void FrontierBounds::join(const Node& chosen, const FrontierBounds& below) {
+void RunningSums::join(const Node& chosen, const RunningSums& below) {
     const double inverseOdds = 1.0 / chosen.odds;
     count_ -= below.count_;
     nonFinite_ -= below.nonFinite_;
@@ -53,7 +52,7 @@ void FrontierBounds::join(const Node& chosen, const FrontierBounds& below) {
     ++(finiteTerms ? count_ : nonFinite_);
 }
 
-std::optional<FrontierBounds::Interval> FrontierBounds::denominator(const Node& owner) const {
+std::optional<RunningSums::Interval> RunningSums::denominator(const Node& owner) const {
     if (nonFinite_ > 0)
         return std::nullopt;
     // Each term owner.odds ÷ odds stands for owner.odds × (1 ÷ odds).
@@ -69,7 +68,7 @@ std::optional<FrontierBounds::Interval> FrontierBounds::denominator(const Node& 
     return denominator;
 }
 
-std::optional<FrontierBounds::Interval> FrontierBounds::quotient(const Node& owner, bool timesOdds) const {
+std::optional<RunningSums::Interval> RunningSums::quotient(const Node& owner, bool timesOdds) const {
     const auto denominator = this->denominator(owner); // nothing when a term is not finite
     if (!denominator)
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "solver/preorder.h"
+#include "solver/bookkeeping/preorder.h"
 
 #include <algorithm>
 

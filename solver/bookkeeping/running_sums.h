@@ -19,7 +19,7 @@
 // from odds × (1 ÷ odds) by at most 2u relative. Rounding is monotone, so the
 // quotient lies between the quotients of the bounds' corners. The bounds are
 // widened twofold, which also covers the rounding of the bounds themselves.
-class FrontierBounds {
+class RunningSums {
 public:
     struct Interval {
         double low;
@@ -28,7 +28,7 @@ public:
 
     // `chosen` joins the frontier in place of its own frontier `below`, all
     // of whose members stood on this one.
-    void join(const Node& chosen, const FrontierBounds& below);
+    void join(const Node& chosen, const RunningSums& below);
 
     // Bounds on the reserve (root.prob − P) ÷ (1 − Q) and on the residual
     // revenue ((owner.prob − P) × owner.odds) ÷ (1 − Q) that the sequential

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/option_tree.h"
-#include "solver/search_state.h"
+#include "solver/search/search_state.h"
 
 // The greedy log-optimal search. It marks the options to bet on (`chosen`),
 // keeps the residual revenues and the reserve `c` in `state`. All arithmetic

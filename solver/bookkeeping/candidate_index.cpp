@@ -1,4 +1,4 @@
-#include "solver/candidate_index.h"
+#include "solver/bookkeeping/candidate_index.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,10 @@
-#include "solver/find_strategy.h"
+#include "solver/solve_strategy.h"
 
 #include "solver/zero_denominator_error.h"
+
+void reportSearch(OptionTree& /*laid out by the search*/, SearchState& state, std::string& text) {
+    writeReport(state.frontiers.layout(), state.c(), text);
+}
 
 StrategyOutcome solveStrategy(OptionTree& tree, SearchState& state, SearchStep search, ReportStep report) {
     StrategyOutcome outcome;

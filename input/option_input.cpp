@@ -1,8 +1,8 @@
-#include "ui/option_input.h"
+#include "input/option_input.h"
 
 #include <optional>
 
-#include "ui/number_syntax.h"
+#include "input/number_syntax.h"
 
 namespace optioninput {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <random>
 
-#include "solver/frontier_bounds.h"
+#include "solver/bookkeeping/running_sums.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ public:
 
     // A new node joins in place of the members [first, last), in walk order.
     void choose(Node& node, std::size_t first, std::size_t last) {
-        FrontierBounds below;
+        RunningSums below;
         for (std::size_t i = first; i < last; ++i)
             below.join(*members_[i], {});
         bounds_.join(node, below);
@@ -75,7 +75,7 @@ public:
     }
 
     std::size_t size() const { return members_.size(); }
-    const FrontierBounds& bounds() const { return bounds_; }
+    const RunningSums& bounds() const { return bounds_; }
 
     // The quotient as the procedure computes it: sums in walk order.
     double sequential(const Node& owner, bool timesOdds) const {
@@ -98,11 +98,11 @@ private:
     std::mt19937_64 rng_;
     std::vector<std::unique_ptr<Node>> nodes_;
     std::vector<Node*> members_;
-    FrontierBounds bounds_;
+    RunningSums bounds_;
 };
 
 // Returns whether the bounds were given.
-bool expectHolds(const std::optional<FrontierBounds::Interval>& bounds, double value, bool mustDecide) {
+bool expectHolds(const std::optional<RunningSums::Interval>& bounds, double value, bool mustDecide) {
     if (mustDecide) {
         EXPECT_TRUE(bounds.has_value());
         if (!bounds)
@@ -116,11 +116,11 @@ bool expectHolds(const std::optional<FrontierBounds::Interval>& bounds, double v
     return bounds.has_value();
 }
 
-class FrontierBoundsTest : public testing::TestWithParam<BoundsCase> {};
+class RunningSumsTest : public testing::TestWithParam<BoundsCase> {};
 
 } // namespace
 
-TEST_P(FrontierBoundsTest, HoldTheSequentialSums) {
+TEST_P(RunningSumsTest, HoldTheSequentialSums) {
     const BoundsCase& param = GetParam();
     Frontier frontier(std::hash<std::string>{}(param.label));
     const Node root("Lambda", 1, 1);
@@ -143,7 +143,7 @@ TEST_P(FrontierBoundsTest, HoldTheSequentialSums) {
     RecordProperty("given", given);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frontiers, FrontierBoundsTest,
+INSTANTIATE_TEST_SUITE_P(Frontiers, RunningSumsTest,
                          testing::Values(BoundsCase{"Ordinary", Terms::Ordinary, true},
                                          BoundsCase{"Cancelling", Terms::Cancelling, false},
                                          BoundsCase{"WideRange", Terms::WideRange, false},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Frontiers, FrontierBoundsTest,
 // against the 1 before it, so the walk-order sum P is 0. Kept in the order
 // chosen (1, −1, then the small ones), the running sum is 1e-14 and exact:
 // only the allowance for a sequential sum of many terms covers the difference.
-TEST(FrontierBounds, HoldASumThatLosesItsSmallTermsInWalkOrder) {
+TEST(RunningSums, HoldASumThatLosesItsSmallTermsInWalkOrder) {
     Frontier frontier(1);
     frontier.chooseTermsLostInWalkOrder(1e300, 1e300, 1e300);
     const Node root("Lambda", 1, 1);
@@ -174,7 +174,7 @@ TEST(FrontierBounds, HoldASumThatLosesItsSmallTermsInWalkOrder) {
 // must allow for that sum's own error, or they miss the new walk-order sums
 // by the lost 1e-14. Both sums are built so: probabilities, and 1 ÷ odds
 // through odds of 1, −1 and 1e17.
-TEST(FrontierBounds, HoldAfterAFrontierThatLostSmallTermsLeaves) {
+TEST(RunningSums, HoldAfterAFrontierThatLostSmallTermsLeaves) {
     Frontier frontier(1);
     frontier.chooseTermsLostInWalkOrder(1, -1, 1e17);
     Node replacing("D", 4, 0.25);

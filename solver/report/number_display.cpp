@@ -1,4 +1,4 @@
-#include "solver/number_display.h"
+#include "solver/report/number_display.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solver/chosen_ancestors.h"
+#include "solver/bookkeeping/chosen_ancestors.h"
 
 void ChosenAncestors::reset(std::size_t positions) {
     leaves_ = 1;

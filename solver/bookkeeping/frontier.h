@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "solver/position_set.h"
-#include "solver/preorder.h"
+#include "solver/bookkeeping/position_set.h"
+#include "solver/bookkeeping/preorder.h"
 
 // The frontier of a node: the chosen nodes below it, the node itself
 // excluded, with no chosen node in between.
@@ -33,9 +33,6 @@ void forEachFrontierMember(const PreorderLayout& layout, const PositionSet& chos
          next = chosen.nextFrom(layout.end(next)))
         visit(next);
 }
-
-// The sums over the frontier of the node at `position`, walked in preorder.
-FrontierSums sumFrontierOf(const PreorderLayout& layout, const PositionSet& chosen, std::size_t position);
 
 // The sums over `members`, a frontier of the node at `owner` given in walk order.
 template <typename Members>

@@ -1,4 +1,4 @@
-#include "ui/number_syntax.h"
+#include "input/number_syntax.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "solver/position_set.h"
+#include "solver/bookkeeping/position_set.h"
 
 #include <bit>
 

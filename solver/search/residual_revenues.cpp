@@ -1,0 +1,112 @@
+#include "solver/search/residual_revenues.h"
+
+#include <cassert>
+
+#include "solver/zero_denominator_error.h"
+
+void ResidualRevenues::reset() {
+    exactFrontierLimit_ = exactFrontierLimitSetting_;
+    const PreorderLayout& layout = frontiers_.layout();
+    candidates_.reset(layout.size(),
+                      [&](std::size_t position) { return layout.prob(position) * layout.odds(position); });
+    candidates_.remove(0); // the root is never a candidate
+    passedOver_.reset(layout.size());
+    counts_ = {};
+}
+
+// ((prob − P) × odds) ÷ (1 − Q) from the sums of the node's own frontier.
+void ResidualRevenues::setResidualRevenue(std::size_t position, const FrontierSums& sums) {
+    const double revenue =
+        divideOrThrow((frontiers_.layout().prob(position) - sums.prob) * frontiers_.layout().odds(position),
+                      1 - sums.oddsQuotient, "zbytkový výnos možnosti", &frontiers_.layout().node(position)->name);
+    stageCandidate(position, revenue, true);
+}
+
+// The exact residual revenue of a node the candidate index holds a bound for.
+void ResidualRevenues::settleRevenue(std::size_t position) {
+    ++counts_.settled;
+    setResidualRevenue(position, frontiers_.sumFrontierOf(position));
+    candidates_.refresh();
+}
+
+// Bounds the residual revenue of the node at `position` from the running sums
+// of its frontier, kept from now on if they were not. Returns false when they
+// cannot tell, not even whether the denominator is zero.
+bool ResidualRevenues::boundRevenue(std::size_t position) {
+    const auto bounds = frontiers_.keepRunningSums(position).revenue(*frontiers_.layout().node(position));
+    if (!bounds)
+        return false;
+    ++counts_.bounded;
+    stageCandidate(position, bounds->high, false);
+    return true;
+}
+
+// Residual revenues over small frontiers, of ancestors given top down, each
+// inside the one before with nothing chosen between them: each one's frontier
+// is the part of the highest one's inside its subtree, so going down, the
+// members before it and those after its subtree drop off.
+void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topDown) {
+    std::vector<std::size_t>& enclosing = enclosingFrontier_;
+    enclosing.clear();
+    frontiers_.forEachFrontierMember(topDown.front(), [&](std::size_t member) { enclosing.push_back(member); });
+    std::size_t first = 0;
+    std::size_t last = enclosing.size();
+    for (const std::size_t ancestor : topDown) {
+        while (first < last && enclosing[first] < ancestor)
+            ++first;
+        while (last > first && enclosing[last - 1] >= frontiers_.layout().end(ancestor))
+            --last;
+        setResidualRevenue(
+            ancestor, sumFrontier(frontiers_.layout(), ancestor, std::span(enclosing).subspan(first, last - first)));
+        ++counts_.addedUp;
+    }
+}
+
+// The residual revenues of `ancestors`, top down as a preorder walk meets
+// them. A chosen ancestor's revenue is no longer used, but it is computed all
+// the same: the procedure computes it, and fails there on a zero denominator.
+void ResidualRevenues::recomputeAfterChoosing(std::size_t chosen, std::span<const std::size_t> ancestors) {
+    candidates_.stageRemoval(chosen); // refreshed with the revenues it changes
+    // Frontiers only grow going up, so the large ones come first.
+    auto small = ancestors.begin();
+    for (; small != ancestors.end() && frontiers_.frontierSize(*small) > exactFrontierLimit_; ++small) {
+        if (!boundRevenue(*small))
+            settleRevenue(*small);
+    }
+    if (small != ancestors.end())
+        recomputeSmallFrontiers(std::span(small, ancestors.end()));
+    candidates_.refresh();
+}
+
+void ResidualRevenues::passOver(std::size_t position) {
+    ++counts_.passedOver;
+    passedOver_.insert(position);
+    candidates_.remove(position);
+}
+
+std::optional<ResidualRevenues::Candidate> ResidualRevenues::bestIn(std::size_t top) {
+    const std::size_t end = frontiers_.layout().end(top);
+    CandidateIndex::Entry best = candidates_.best(top, end);
+    // A winner held only as a bound is made exact, which may let another
+    // win. What is no candidate holds nothing in the index (`stageCandidate`,
+    // the removals at a choice and a pass-over), so it never wins.
+    while (best.revenue > 0 && !best.exact) {
+        assert(isCandidate(best.position));
+        settleRevenue(best.position);
+        best = candidates_.best(top, end);
+    }
+    assert(!(best.revenue > 0) || isCandidate(best.position));
+    if (best.revenue > 0)
+        return Candidate{best.revenue, best.position};
+
+    // Nothing above zero: the search starts from max 0 with ≥ for the top node
+    // alone, so it wins with a revenue of exactly zero.
+    if (!isCandidate(top))
+        return std::nullopt;
+    if (!candidates_.isExact(top))
+        settleRevenue(top);
+    const CandidateIndex::Entry& own = candidates_.at(top);
+    if (!(own.revenue >= 0)) // not-a-number is held as the lowest double
+        return std::nullopt;
+    return Candidate{own.revenue, top};
+}

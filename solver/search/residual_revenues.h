@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "solver/bookkeeping/candidate_index.h"
+#include "solver/bookkeeping/chosen_frontiers.h"
+#include "solver/bookkeeping/frontier.h"
+#include "solver/bookkeeping/position_set.h"
+
+// How the last search got its residual revenues: the benchmark shows these
+// beside its timings.
+struct RevenueCounts {
+    std::size_t addedUp = 0;    // over small frontiers, in walk order
+    std::size_t bounded = 0;    // over large frontiers, from running sums
+    std::size_t settled = 0;    // over large frontiers, when bounds were not enough
+    std::size_t passedOver = 0; // candidates whose stake would have overdrawn
+};
+
+// The residual revenue of every option through one search, and which options
+// are still candidates. The search asks two things of it: the best candidate
+// of a subtree, and to bring revenues up to date after a choice. The answers
+// are the procedure's to the last bit, with only the work whose result can
+// change:
+//  - choosing X changes the residual revenue of X's ancestors alone, from X's
+//    parent up to X's nearest chosen ancestor (or up to the child of the root
+//    when there is none); every other node would get the same frontier in the
+//    same order, hence the same bits, and cannot newly fail;
+//  - small frontiers are added up in walk order as they change; every
+//    frontier that grows past the exact-frontier limit is kept as running
+//    sums, whose bounds stand for the revenue until it wins or they cannot
+//    decide.
+class ResidualRevenues {
+public:
+    struct Candidate {
+        double revenue; // exact, never not-a-number
+        std::size_t position;
+    };
+
+    static constexpr std::size_t kDefaultExactFrontierLimit = 16;
+
+    explicit ResidualRevenues(ChosenFrontiers& frontiers)
+        : frontiers_(frontiers) {}
+
+    // Frontiers of up to `limit` nodes are added up in walk order whenever
+    // they change; larger ones are kept as running sums with bounds. Every
+    // limit gives the same results; a small one sends more decisions through
+    // the bounds, which is what tests turn it for. Takes effect at `reset`.
+    void setExactFrontierLimit(std::size_t limit) { exactFrontierLimitSetting_ = limit; }
+
+    // Every revenue prob × odds and every option but the root a candidate,
+    // over the layout the frontiers were just reset to.
+    void reset();
+
+    // The one eligibility test of the search: whether the node at `position`
+    // may still be chosen. Whatever it turns down stays turned down for the
+    // rest of the search.
+    bool isCandidate(std::size_t position) const {
+        return position != 0 && !frontiers_.isChosen(position) && !passedOver_.contains(position);
+    }
+
+    // `findBestRevenue` of the subtree at `top`, started with max 0: the
+    // first candidate in preorder holding the highest revenue when that is
+    // above zero; else `top` itself when it is a candidate with revenue zero;
+    // else none.
+    std::optional<Candidate> bestIn(std::size_t top);
+
+    // `recomputeRevenue` after the node at `chosen` was marked chosen:
+    // `ancestors` are the ones whose frontier it joined, top down. On a zero
+    // denominator ZeroDenominatorError propagates.
+    void recomputeAfterChoosing(std::size_t chosen, std::span<const std::size_t> ancestors);
+
+    // Takes the candidate at `position` out of this search for good; its
+    // subtree keeps its candidates.
+    void passOver(std::size_t position);
+
+    const RevenueCounts& counts() const { return counts_; }
+
+private:
+    // Every value the index is given passes here: what is no candidate keeps
+    // holding nothing.
+    void stageCandidate(std::size_t position, double value, bool exact) {
+        if (isCandidate(position))
+            candidates_.stage(position, value, exact);
+    }
+    void setResidualRevenue(std::size_t position, const FrontierSums& sums);
+    void settleRevenue(std::size_t position);
+    bool boundRevenue(std::size_t position);
+    void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
+
+    ChosenFrontiers& frontiers_;
+    std::size_t exactFrontierLimitSetting_ = kDefaultExactFrontierLimit;
+    std::size_t exactFrontierLimit_ = kDefaultExactFrontierLimit; // for the search under way
+    CandidateIndex candidates_;
+    PositionSet passedOver_;
+    std::vector<std::size_t> enclosingFrontier_; // for the small frontiers, its memory reused
+    RevenueCounts counts_;
+};

@@ -1,0 +1,112 @@
+#include "solver/search/search.h"
+
+#include "solver/search/pass_over.h"
+#include "solver/zero_denominator_error.h"
+
+// The greedy procedure, step by step. The queue lives here; the residual
+// revenues, the reserve and the chosen options live in the search state,
+// which answers each step exactly while doing only the work whose result can
+// change.
+//
+// One step is the program's own, for soundness: a front candidate whose
+// stake would turn its nearest chosen ancestor's 1 − Q below zero is passed
+// over (pass_over.h), and the search goes on with the other candidates.
+
+namespace {
+
+// Empties the queue, sets `c` to the integer 1 and clears the marks of the
+// last search.
+void resetTree(OptionTree& tree, SearchState& state) {
+    state.priorityQueue.clear();
+    state.frontiers.reset(tree);
+    state.revenues.reset();
+    state.reserve.reset();
+}
+
+// Queues the best candidate of each child of the root.
+void findFirstRevenues(SearchState& state) {
+    const PreorderLayout& layout = state.frontiers.layout();
+    std::size_t children = 0;
+    for (std::size_t top = 1; top < layout.size(); top = layout.end(top))
+        ++children;
+    state.priorityQueue.reserve(children);
+    for (std::size_t top = 1; top < layout.size(); top = layout.end(top)) {
+        if (const auto best = state.revenues.bestIn(top))
+            state.priorityQueue.pushFirst(best->revenue, best->position);
+    }
+    state.priorityQueue.sortFirst();
+}
+
+// Queues the best candidate of the subtree at `top`, if it has one.
+void addBestToPriorityQueue(SearchState& state, std::size_t top) {
+    if (const auto best = state.revenues.bestIn(top))
+        state.priorityQueue.push(best->revenue, best->position);
+}
+
+// The loop's three tests, in order: the queue is not empty, 10^-8 < c, and
+// c < (front revenue − 10^-8), with c read once for both.
+bool frontMayBeChosen(SearchState& state) {
+    return !state.priorityQueue.empty()
+           && state.reserve.allowsChoosingBelow(state.priorityQueue.front().revenue - SearchReserve::kTolerance);
+}
+
+// Chooses the candidate at `chosen`, just taken from the front of the queue,
+// and queues the best candidate left in its subtree of the root.
+//
+// The queue holds at most one candidate of each child of the root's subtree,
+// and a waiting candidate's revenue never changes: a choice changes revenues
+// only inside its own subtree of the root, whose one queued candidate is the
+// one just taken. So the queue never needs re-sorting.
+//
+// A pass that fails on a zero denominator keeps the reserve of before it.
+void choose(SearchState& state, std::size_t chosen) {
+    const std::span<const std::size_t> ancestors = state.frontiers.markChosen(chosen);
+    try {
+        state.revenues.recomputeAfterChoosing(chosen, ancestors);
+    } catch (const ZeroDenominatorError&) {
+        state.reserve.settleBefore(chosen);
+        throw;
+    }
+    addBestToPriorityQueue(state, state.frontiers.layout().top(chosen));
+    state.reserve.afterChoosing(chosen);
+}
+
+// One pass of the search: chooses the front candidate if the loop's tests
+// allow, and returns it (null at the end). A front candidate that would
+// overdraw its nearest chosen ancestor is passed over first, and the best
+// other candidate of its subtree of the root queued in its place.
+Node* chooseNextCandidate(SearchState& state) {
+    const PreorderLayout& layout = state.frontiers.layout();
+    while (frontMayBeChosen(state)) {
+        const std::size_t front = state.priorityQueue.front().position;
+        state.priorityQueue.popFront();
+        if (wouldOverdrawChosenAncestor(state.frontiers, front)) {
+            state.revenues.passOver(front);
+            addBestToPriorityQueue(state, layout.top(front));
+            continue;
+        }
+        choose(state, front);
+        return layout.node(front);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void startSearch(OptionTree& tree, SearchState& state) {
+    resetTree(tree, state);
+    findFirstRevenues(state);
+}
+
+Node* chooseNext(SearchState& state) {
+    Node* chosen = chooseNextCandidate(state);
+    state.reserve.settle();
+    return chosen;
+}
+
+void findStrategy(OptionTree& tree, SearchState& state) {
+    startSearch(tree, state);
+    while (chooseNextCandidate(state) != nullptr) {
+    }
+    state.reserve.settle();
+}

@@ -1,0 +1,61 @@
+#include "solver/search/search_reserve.h"
+
+#include "solver/zero_denominator_error.h"
+
+void SearchReserve::reset() {
+    c_ = Reserve::integerOne();
+    bounds_.reset();
+    addedUp_ = 0;
+}
+
+bool SearchReserve::allowsChoosingBelow(double threshold) {
+    if (bounds_) {
+        if (bounds_->high <= kTolerance)
+            return false;
+        if (kTolerance < bounds_->low && bounds_->high < threshold)
+            return true;
+        if (kTolerance < bounds_->low && bounds_->low >= threshold)
+            return false;
+        settle(); // the bounds cannot tell
+    }
+    const double c = c_.value;
+    return kTolerance < c && c < threshold;
+}
+
+void SearchReserve::afterChoosing(std::size_t chosen) {
+    if (frontiers_.nearestChosenAncestor(chosen) != 0)
+        return; // the root's frontier, and so c, stays as it was
+    if (const auto bounds = frontiers_.runningSums(0)->reserve(*frontiers_.layout().node(0))) {
+        c_ = Reserve::fromDouble(c_.value); // no longer the integer 1
+        bounds_ = bounds;
+        return;
+    }
+    try {
+        addUp(ChosenFrontiers::kNone);
+    } catch (const ZeroDenominatorError&) {
+        settleBefore(chosen);
+        throw;
+    }
+}
+
+void SearchReserve::settle() {
+    if (bounds_)
+        addUp(ChosenFrontiers::kNone);
+}
+
+// The bounds of before the choice excluded a zero denominator, so adding up
+// that frontier cannot fail.
+void SearchReserve::settleBefore(std::size_t chosen) {
+    if (bounds_)
+        addUp(chosen);
+}
+
+// (root.prob − P) ÷ (1 − Q) over the root's frontier in walk order, with
+// `leftOut` as before it was chosen.
+void SearchReserve::addUp(std::size_t leftOut) {
+    ++addedUp_;
+    const PreorderLayout& layout = frontiers_.layout();
+    const FrontierSums sums = frontiers_.sumFrontierOf(0, leftOut);
+    c_ = Reserve::fromDouble(divideOrThrow(layout.prob(0) - sums.prob, 1 - sums.oddsQuotient, "rezerva"));
+    bounds_.reset();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "solver/bookkeeping/chosen_frontiers.h"
+#include "solver/reserve.h"
+
+// The reserve `c` through one search: it answers the loop's two tests on c
+// exactly, while keeping c as bounds from the root's running sums for as long
+// as they can tell. It is added up in walk order only when they cannot, when
+// asked to settle, and when a pass fails.
+class SearchReserve {
+public:
+    static constexpr double kTolerance = 1e-08;
+
+    explicit SearchReserve(const ChosenFrontiers& frontiers)
+        : frontiers_(frontiers) {}
+
+    // The integer 1, as every search starts.
+    void reset();
+
+    // The loop's tests on the reserve, "10^-8 < c" and "c < threshold", with
+    // c read once for both.
+    bool allowsChoosingBelow(double threshold);
+
+    // `recomputeC` after the node at `chosen` was chosen, when that changed
+    // the root's frontier (it has no chosen ancestor). On a zero denominator
+    // the reserve stays the exact one of before that choice, and
+    // ZeroDenominatorError propagates.
+    void afterChoosing(std::size_t chosen);
+
+    // A pass that failed keeps the reserve of before its choice, made exact.
+    void settleBefore(std::size_t chosen);
+
+    // Makes c exact if only its bounds are known.
+    void settle();
+
+    // The reserve `c`: exact once settled.
+    const Reserve& value() const { return c_; }
+
+    std::size_t timesAddedUp() const { return addedUp_; }
+
+private:
+    void addUp(std::size_t leftOut);
+
+    const ChosenFrontiers& frontiers_;
+    Reserve c_;
+    std::optional<RunningSums::Interval> bounds_; // while set, `c_` is stale
+    std::size_t addedUp_ = 0;
+};

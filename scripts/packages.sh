@@ -1,5 +1,5 @@
-# Debian packages the program and its tests need; sourced by the other
-# scripts. Installs only what is missing, through sudo when not root.
+# Debian packages the program and its tests need, every tool the scripts call
+# included; sourced by the other scripts. Installs only what is missing, through sudo when not root.
 KELLY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core
@@ -9,7 +9,8 @@ KELLY_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool libx11-dev
     clang libclang-rt-14-dev locales-all
-    clang-format appstream desktop-file-utils dpkg-dev file lintian
+    clang-format clang-tidy appstream desktop-file-utils dpkg-dev file lintian
+    git binutils man-db
 )
 
 # ensure_packages NAME...: installs those of the named packages that are missing.

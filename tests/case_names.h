@@ -5,7 +5,7 @@
 #include <string>
 
 // A test name for a row of typed text: its position, then the letters and
-// digits of the text ("3_1e3" for "1E+3"), so that `ctest -N` lists plain,
+// digits of the text ("3_1E3" for "1E+3"), so that `ctest -N` lists plain,
 // distinct identifiers.
 inline std::string caseName(std::size_t index, const std::string& text) {
     std::string name = std::to_string(index);

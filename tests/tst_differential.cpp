@@ -7,9 +7,12 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <tuple>
 
+#include "failure_cases.h"
 #include "option_rows.h"
+#include "seed.h"
 #include "solver_comparison.h"
 
 namespace {
@@ -182,6 +185,15 @@ struct DifferentialCase {
 // Every case runs at several exact-frontier limits: at 0 and 1 nearly every
 // frontier is kept as running sums and decisions go through their bounds; at
 // 16, the program's own, most are added up.
+// A tree's rows as they were added, every number to the last bit.
+std::string describe(const std::vector<OptionRow>& rows) {
+    std::ostringstream text;
+    text.precision(17);
+    for (const OptionRow& row : rows)
+        text << "  {\"" << row.name << "\", " << row.odds << ", " << row.prob << ", " << row.parent << "},\n";
+    return text.str();
+}
+
 class Differential : public testing::TestWithParam<std::tuple<DifferentialCase, std::size_t>> {};
 
 } // namespace
@@ -190,7 +202,7 @@ class Differential : public testing::TestWithParam<std::tuple<DifferentialCase, 
 // also follow additions.
 TEST_P(Differential, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
-    TreeMaker maker(std::hash<std::string>{}(param.label));
+    TreeMaker maker(seedFor(param.label));
     int searches = 0;
     int failedSearches = 0;
     int chosenOptions = 0;
@@ -210,7 +222,7 @@ TEST_P(Differential, SameResultAsTheReference) {
             const Result expected = referenceResult(state);
             const Result actual = programResult(state);
             const std::string found = difference(expected, actual);
-            ASSERT_EQ(found, "") << "tree " << tree << " after " << rows.size() << " options";
+            ASSERT_EQ(found, "") << "tree " << tree << ", rows {name, odds, prob, parent}:\n" << describe(rows);
             ++searches;
             failedSearches += expected.outcome.opensWindow ? 0 : 1;
             chosenOptions += static_cast<int>(std::count(expected.chosen.begin(), expected.chosen.end(), true));
@@ -290,7 +302,7 @@ const PassOverCase kPassOverCases[] = {
     {"SubOptionOfPassedOver", {{"A", 2, 0.6}, {"A1", 1.9, 0.5, 1}, {"A1a", 3.5, 0.26, 2}}, 1},
     // Two sub-options at odds 4 under A at odds 2: 1 − 2/4 − 2/4 is exactly 0.
     {"ExactlyZero", {{"A", 2, 0.6}, {"A1", 4, 0.3, 1}, {"A2", 4, 0.25, 1}}, 0},
-    {"ExactlyZeroOneChild", {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}}, 0},
+    {"ExactlyZeroOneChild", kFailureCases.front().rows, 0},
     // 1 − 2/4 − 2/A2's odds is one ulp below zero: the running sums' bounds
     // cannot tell its sign, and the sum in walk order passes A2 over.
     {"OneUlpBelowZero", {{"A", 2, 0.6}, {"A1", 4, 0.3, 1}, {"A2", 3.9999999999999987, 0.25, 1}}, 1},

@@ -1,6 +1,7 @@
 // The find-strategy action: what one press of "Najdi strategii" yields.
 #include <gtest/gtest.h>
 
+#include "failure_cases.h"
 #include "option_rows.h"
 #include "report_cases.h"
 
@@ -31,19 +32,14 @@ TEST_P(FindStrategy, YieldsWindowReportAndDiagnostic) {
 // A report that stops on a zero denominator cannot follow a completed search
 // (every chosen option's denominator was computed, from the same frontier, by
 // the search); the report's own test shows its partial text.
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, FindStrategy,
-    testing::Values(OutcomeCase{"Report", reportCase("ThreeSiblings").rows, true, reportCase("ThreeSiblings").text, ""},
-                    OutcomeCase{"EmptyTree", {}, true, "Nevsadit částku: 1", ""},
-                    OutcomeCase{
-                        "SearchStopsOnARevenue",
-                        {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}},
-                        false,
-                        "",
-                        "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“"},
-                    OutcomeCase{"SearchStopsOnTheReserve",
-                                {{"A", 2, 0.6}, {"B", 2, 0.6}},
-                                false,
-                                "",
-                                "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: rezerva"}),
-    [](const auto& info) { return std::string(info.param.label); });
+std::vector<OutcomeCase> outcomeCases() {
+    std::vector<OutcomeCase> cases{
+        {"Report", reportCase("ThreeSiblings").rows, true, reportCase("ThreeSiblings").text, ""},
+        {"EmptyTree", {}, true, "Nevsadit částku: 1", ""}};
+    for (const FailureCase& failure : kFailureCases)
+        cases.push_back({failure.label, failure.rows, false, "", failure.diagnostic});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FindStrategy, testing::ValuesIn(outcomeCases()),
+                         [](const auto& info) { return std::string(info.param.label); });

@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, ClosingItEndsTheProgramWithOtherWindowsOpen) {
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // the loop did not end by itself
     EXPECT_EQ(QApplication::exec(), 0);
 
-    window.reset(); // as main() does when the loop returns
+    window.reset(); // as the program's end does, when the loop has returned
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(strategy.isNull());
 }

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QMenu>
 
 using OptionDialogTest = ProgramFixture;
 
@@ -120,15 +119,6 @@ TEST_F(OptionDialogTest, FieldsAreLabelledForScreenReaders) {
         ASSERT_EQ(labels.size(), 1) << name.toStdString();
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), name + ": ");
     }
-}
-
-TEST_F(OptionDialogTest, BuiltInTextsAreCzech) {
-    OptionDialog* dialog = pressAdd();
-    std::unique_ptr<QMenu> menu(dialog->nameEntry()->createStandardContextMenu());
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << action->text();
-    EXPECT_TRUE(texts.join('|').contains(QStringLiteral("Vložit"))) << texts.join('|').toStdString();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "seed.h"
 #include "solver/bookkeeping/running_sums.h"
 
 namespace {
@@ -122,7 +123,7 @@ class RunningSumsTest : public testing::TestWithParam<BoundsCase> {};
 
 TEST_P(RunningSumsTest, HoldTheSequentialSums) {
     const BoundsCase& param = GetParam();
-    Frontier frontier(std::hash<std::string>{}(param.label));
+    Frontier frontier(seedFor(param.label));
     const Node root("Lambda", 1, 1);
     const Node owner("A", 1.05, 0.9);
     int given = 0; // a check on bounds never given would prove nothing

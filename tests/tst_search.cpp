@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "failure_cases.h"
 #include "option_rows.h"
 #include "solver/search/search.h"
 #include "solver/zero_denominator_error.h"
@@ -106,18 +107,8 @@ TEST(Search, RepeatedSearchGivesTheSameResult) {
     EXPECT_EQ(state.search.c().value, firstReserve);
 }
 
-// Both ways ordinary input reaches a zero denominator: marks and reserve stay
-// as they were when the search stopped.
-struct ZeroDenominatorCase {
-    const char* label;
-    std::vector<OptionRow> rows;
-    std::vector<std::string> chosenAfter;
-    double reserveAfter;
-};
-
-void PrintTo(const ZeroDenominatorCase& param, std::ostream* os) { *os << param.label; }
-
-class SearchZeroDenominator : public testing::TestWithParam<ZeroDenominatorCase> {};
+// Marks and reserve stay as they were when the search stopped.
+class SearchZeroDenominator : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
     const auto& param = GetParam();
@@ -134,14 +125,8 @@ TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
     EXPECT_EQ(state.search.c().value, param.reserveAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SearchZeroDenominator,
-    testing::Values(ZeroDenominatorCase{"ChildWithParentsOdds",
-                                        {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}},
-                                        {"A", "A1"},
-                                        0.7499999999999999},
-                    ZeroDenominatorCase{"ReciprocalOddsSumToOne", {{"A", 2, 0.6}, {"B", 2, 0.6}}, {"A", "B"}, 0.8}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Examples, SearchZeroDenominator, testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Search, FailingFirstPassKeepsTheIntegerReserve) {
     Bet state;

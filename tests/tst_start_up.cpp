@@ -43,7 +43,9 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     EXPECT_EQ(window.treeView()->topLevelItem(0)->text(0), QStringLiteral("Lambda"));
     EXPECT_EQ(program.tree().options, std::vector<std::string>{"Lambda"});
 
-    // Qt's own texts, such as the context menu of an entry, are Czech.
+    // Qt's own texts, such as the context menu of an entry, are Czech. Only
+    // the program's own start-up can show it: the widget tests install the
+    // catalogue in their main and stop at once without it.
     QTest::mouseClick(window.addButton(), Qt::LeftButton);
     const auto dialogs = window.findChildren<OptionDialog*>();
     ASSERT_EQ(dialogs.size(), 1);

@@ -1,4 +1,6 @@
+#include "failure_cases.h"
 #include "report_cases.h"
+#include "solver/report/number_display.h"
 #include "widget_fixture.h"
 
 #include <QScrollBar>
@@ -10,18 +12,12 @@ using StrategyWindowTest = ProgramFixture;
 
 namespace {
 
-struct TypedOption {
-    const char* name;
-    const char* odds;
-    const char* prob;
-    int parent;
-};
-
 // One row per outcome of a press: the report in a new window, or a
-// diagnostic and no window.
+// diagnostic and no window. The options are typed into the dialog, their
+// numbers as the program displays them.
 struct SolveCase {
     const char* label;
-    std::vector<TypedOption> options;
+    std::vector<OptionRow> options;
     std::string report; // empty: no window opens
     std::string diagnostic;
 };
@@ -37,8 +33,9 @@ struct CommaPunct : std::numpunct<char> {
 
 TEST_P(SolveOutcome, ShowsWhatTheActionYields) {
     const SolveCase& param = GetParam();
-    for (const auto& option : param.options)
-        addThroughDialog(QString::fromUtf8(option.name), option.odds, option.prob, option.parent);
+    for (const OptionRow& option : param.options)
+        addThroughDialog(QString::fromStdString(option.name), QString::fromStdString(displayNumber(option.odds)),
+                         QString::fromStdString(displayNumber(option.prob)), static_cast<int>(option.parent));
     StrategyWindow* strategy = pressSolve();
     if (param.report.empty()) {
         EXPECT_EQ(strategy, nullptr);
@@ -50,18 +47,15 @@ TEST_P(SolveOutcome, ShowsWhatTheActionYields) {
     EXPECT_EQ(diagnostics.str(), param.diagnostic);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, SolveOutcome,
-    testing::Values(SolveCase{"Report",
-                              {{"A", "3", "0.5", 0}, {"B", "2", "0.3", 0}, {"C", "4", "0.2", 0}},
-                              reportCase("ThreeSiblings").text,
-                              ""},
-                    SolveCase{
-                        "SearchStops",
-                        {{"A", "3", "0.5", 0}, {"A1", "3", "0.4", 1}},
-                        "",
-                        "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“\n"}),
-    [](const auto& info) { return std::string(info.param.label); });
+std::vector<SolveCase> solveCases() {
+    std::vector<SolveCase> cases{{"Report", reportCase("ThreeSiblings").rows, reportCase("ThreeSiblings").text, ""}};
+    for (const FailureCase& failure : kFailureCases)
+        cases.push_back({failure.label, failure.rows, "", failure.diagnostic + "\n"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SolveOutcome, testing::ValuesIn(solveCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StrategyWindowTest, IsAChildWindowWithAnEditableReport) {
     StrategyWindow* strategy = pressSolve();

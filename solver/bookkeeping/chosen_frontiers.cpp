@@ -11,7 +11,7 @@ void ChosenFrontiers::reset(OptionTree& tree) {
         node->amount = 0;
     }
     chosen_.reset(layout_.size());
-    chosenAncestors_.reset(layout_.size());
+    chosenAncestorsMade_ = false;
     sizes_.assign(layout_.size(), 0);
     slots_.assign(layout_.size(), kNoSlot);
     kept_.clear();
@@ -31,9 +31,26 @@ std::span<const std::size_t> ChosenFrontiers::markChosen(std::size_t position) {
 
     layout_.node(position)->chosen = true;
     chosen_.insert(position);
-    chosenAncestors_.insert(position, layout_.end(position));
+    if (chosenAncestorsMade_)
+        chosenAncestors_.insert(position, layout_.end(position));
     joinFrontiers(position);
     return ancestors_;
+}
+
+std::size_t ChosenFrontiers::nearestChosenAncestor(std::size_t position) const {
+    // Every ancestor but the root lies in [top, position): with nothing
+    // chosen there, there is none.
+    const std::size_t top = layout_.top(position);
+    if (chosen_.nextFrom(top) >= position)
+        return 0;
+    if (!chosenAncestorsMade_) {
+        chosenAncestors_.reset(layout_.size());
+        for (std::size_t chosen = chosen_.nextFrom(0); chosen != PositionSet::kNone;
+             chosen = chosen_.nextFrom(chosen + 1))
+            chosenAncestors_.insert(chosen, layout_.end(chosen));
+        chosenAncestorsMade_ = true;
+    }
+    return chosenAncestors_.nearestAbove(position, top);
 }
 
 // The node at `chosen` takes the place of its own frontier in the frontier of

@@ -32,9 +32,7 @@ public:
     bool isChosen(std::size_t position) const { return chosen_.contains(position); }
     // The nearest chosen ancestor of the node at `position`, the root left
     // out: 0 for none. O(log n), however deep the tree.
-    std::size_t nearestChosenAncestor(std::size_t position) const {
-        return chosenAncestors_.nearestAbove(position, layout_.top(position));
-    }
+    std::size_t nearestChosenAncestor(std::size_t position) const;
 
     // Marks the node at `position` chosen: it takes the place of its own
     // frontier in the frontier of each ancestor up to its nearest chosen one,
@@ -72,7 +70,10 @@ private:
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
     PreorderLayout layout_;
     PositionSet chosen_;
-    ChosenAncestors chosenAncestors_;
+    // Made from the chosen positions when first needed, then kept up to date:
+    // many searches never need it, and it is as large as the tree.
+    mutable ChosenAncestors chosenAncestors_;
+    mutable bool chosenAncestorsMade_ = false;
     std::vector<std::uint32_t> sizes_;
     std::vector<std::uint32_t> slots_; // into `kept_`, or kNoSlot
     std::vector<RunningSums> kept_;

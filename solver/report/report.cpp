@@ -1,5 +1,6 @@
 #include "solver/report/report.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -89,9 +90,14 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
                           - (sum / node.odds);
             appendStakeLine(node, text);
         }
-        if (layout.end(position) > position + 1) {
+        // A node hands its children a wealth of its own only when it differs
+        // from the one it received, to the bit: when it is chosen, or when
+        // 0 × odds is not 0. Otherwise they read the same entry it read.
+        const double forChildren = sum + node.amount * node.odds;
+        if (layout.end(position) > position + 1
+            && std::bit_cast<std::uint64_t>(forChildren) != std::bit_cast<std::uint64_t>(sum)) {
             openEnds.push_back(static_cast<std::uint32_t>(layout.end(position)));
-            openSums.push_back(sum + node.amount * node.odds);
+            openSums.push_back(forChildren);
         }
     }
     text += reserveLine(c);

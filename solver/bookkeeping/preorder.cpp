@@ -7,22 +7,26 @@ void PreorderLayout::layOut(const OptionTree& tree) {
     places_.reserve(tree.optionNodes.size());
 
     // Depth first, without recursion and without a stack: from the node at
-    // hand, down to its next child not yet laid out, or, when it has none
+    // hand down to its next child not yet laid out, or, when it has none
     // left, back up to its parent. Until a node is left for good its `end`
     // counts its children laid out so far; then it becomes one past its
-    // subtree.
-    places_.push_back({tree.root.get(), tree.root->prob, tree.root->odds, 0, 0, 0});
+    // subtree. A node is read only on the way down: going back up reads its
+    // place alone.
+    const auto enter = [&](Node& node, std::uint32_t parent, std::uint32_t top) {
+        places_.push_back(
+            {&node, node.prob, node.odds, parent, 0, top, static_cast<std::uint32_t>(node.children.size())});
+    };
+    enter(*tree.root, 0, 0);
     std::size_t current = 0;
     std::size_t depth = 0;
     depth_ = 0;
     for (;;) {
         Place& place = places_[current];
-        const Node& node = *place.node;
-        if (place.end < node.children.size()) {
-            Node* child = node.children[place.end++].get();
+        if (place.childrenLeft > 0) {
+            --place.childrenLeft;
+            Node& child = *place.node->children[place.end++];
             const auto position = static_cast<std::uint32_t>(places_.size());
-            const std::uint32_t top = current == 0 ? position : place.top;
-            places_.push_back({child, child->prob, child->odds, static_cast<std::uint32_t>(current), 0, top});
+            enter(child, static_cast<std::uint32_t>(current), current == 0 ? position : place.top); // moves `place`
             current = position;
             depth_ = std::max(depth_, ++depth);
             continue;

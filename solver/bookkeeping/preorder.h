@@ -37,6 +37,7 @@ private:
         std::uint32_t parent; // a tree of more than 2^32 options would not fit in memory
         std::uint32_t end;
         std::uint32_t top;
+        std::uint32_t childrenLeft; // while laying out; it fills what would be padding
     };
     std::vector<Place> places_;
     std::size_t depth_ = 0;

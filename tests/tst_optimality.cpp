@@ -213,6 +213,11 @@ Violations checkOptimality(const Bet& state) {
         result.push_back("reserve " + std::to_string(reserve) + ": " + std::to_string(total));
     if (std::abs(stakes - 1) > 1e-12)
         result.push_back("stakes and reserve add up to " + std::to_string(stakes));
+    // The user guide promises this for trees like these: only sub-options are
+    // ever bet against.
+    for (const auto& top : state.tree.root->children)
+        if (top->chosen && top->amount < 0)
+            result.push_back(top->name + " under Lambda: stake " + std::to_string(top->amount));
     return result;
 }
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 // The candidates waiting to be chosen, highest revenue first; a newcomer goes
-// behind every waiting candidate of equal revenue. A candidate's revenue does
-// not change while it waits, so it is kept with the entry. No two entries
-// share an arrival, so the order is total.
+// behind every waiting candidate of equal revenue. Each entry keeps the
+// revenue it was queued with, which the search keeps valid while it waits
+// (see `choose` in search.cpp). No two entries share an arrival, so the order
+// is total.
 //
 // The first candidates of a search, one per child of the root, arrive
 // together: they are sorted once, which costs far less than a heap of them

@@ -65,8 +65,9 @@ TEST(Guide, EveryReportItShowsIsAGuideRowAndEveryGuideRowIsShown) {
         EXPECT_TRUE(known) << "the guide shows a report no guide row has:\n" << block;
     }
     for (const ReportCase& row : kReportCases) {
-        if (isGuideRow(row))
+        if (isGuideRow(row)) {
             EXPECT_NE(std::find(blocks.begin(), blocks.end(), row.text), blocks.end()) << row.label;
+        }
     }
 }
 

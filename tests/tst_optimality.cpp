@@ -184,6 +184,16 @@ std::optional<std::vector<double>> marginalsOf(const Outcomes& outcomes) {
     return marginal;
 }
 
+// The user guide promises this for trees like these: only sub-options are
+// ever bet against, never an option directly under "Lambda".
+Violations betAgainstUnderLambda(const Bet& state) {
+    Violations result;
+    for (const auto& top : state.tree.root->children)
+        if (top->chosen && top->amount < 0)
+            result.push_back(top->name + " under Lambda: stake " + std::to_string(top->amount));
+    return result;
+}
+
 // Checks the strategy left in `state` by a search and report.
 Violations checkOptimality(const Bet& state) {
     const auto marginal = marginalsOf(outcomesOf(state));
@@ -213,11 +223,8 @@ Violations checkOptimality(const Bet& state) {
         result.push_back("reserve " + std::to_string(reserve) + ": " + std::to_string(total));
     if (std::abs(stakes - 1) > 1e-12)
         result.push_back("stakes and reserve add up to " + std::to_string(stakes));
-    // The user guide promises this for trees like these: only sub-options are
-    // ever bet against.
-    for (const auto& top : state.tree.root->children)
-        if (top->chosen && top->amount < 0)
-            result.push_back(top->name + " under Lambda: stake " + std::to_string(top->amount));
+    const Violations betAgainst = betAgainstUnderLambda(state);
+    result.insert(result.end(), betAgainst.begin(), betAgainst.end());
     return result;
 }
 

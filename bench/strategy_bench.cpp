@@ -44,11 +44,11 @@ void searchAndReport(benchmark::State& bench) {
     bench.counters["chosen"] = static_cast<double>(chosen);
     if (Solve == program) { // how the search got its sums
         const SearchCounts counts = search.counts();
-        bench.counters["addedUp"] = static_cast<double>(counts.revenuesAddedUp);
-        bench.counters["bounded"] = static_cast<double>(counts.revenuesBounded);
-        bench.counters["settled"] = static_cast<double>(counts.revenuesSettled);
+        bench.counters["addedUp"] = static_cast<double>(counts.revenues.addedUp);
+        bench.counters["bounded"] = static_cast<double>(counts.revenues.bounded);
+        bench.counters["settled"] = static_cast<double>(counts.revenues.settled);
         bench.counters["reserves"] = static_cast<double>(counts.reservesAddedUp);
-        bench.counters["passedOver"] = static_cast<double>(counts.passedOver);
+        bench.counters["passedOver"] = static_cast<double>(counts.revenues.passedOver);
     }
 }
 

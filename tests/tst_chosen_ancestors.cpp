@@ -1,6 +1,6 @@
 // The nearest chosen ancestor found by one climb and descent of the largest
 // ends, against a walk up the parents, on random trees as the chosen set
-// fills and empties.
+// fills.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -39,14 +39,12 @@ TEST_P(ChosenAncestorsTest, FindsWhatAWalkUpTheParentsFinds) {
     ChosenAncestors index;
     index.reset(layout.size());
     std::vector<bool> chosen(layout.size(), false);
+    // As in a search, positions are only ever chosen, until most of them are.
     for (int step = 0; step < 4000; ++step) {
         const std::size_t position = 1 + rng() % options;
-        if ((step < 2000) == (rng() % 4 != 0)) {
+        if (!chosen[position] && rng() % 2 == 0) {
             index.insert(position, layout.end(position));
             chosen[position] = true;
-        } else {
-            index.erase(position);
-            chosen[position] = false;
         }
         const std::size_t asked = rng() % layout.size();
         ASSERT_EQ(index.nearestAbove(asked, layout.top(asked)), walkUp(layout, chosen, asked))

@@ -321,7 +321,7 @@ TEST_P(PassOver, SameResultAsTheReference) {
     const Result expected = referenceResult(state);
     const Result actual = programResult(state);
     EXPECT_EQ(difference(expected, actual), "");
-    EXPECT_EQ(state.search.counts().passedOver, param.passedOver);
+    EXPECT_EQ(state.search.counts().revenues.passedOver, param.passedOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, PassOver,

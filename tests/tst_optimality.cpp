@@ -247,7 +247,7 @@ bool expectOptimal(const std::vector<OptionRow>& rows, std::size_t& passedOver) 
     addOptions(state, rows);
     if (!solveStrategy(state.tree, state.search).diagnostic.empty())
         return false;
-    passedOver += state.search.counts().passedOver > 0 ? 1 : 0;
+    passedOver += state.search.counts().revenues.passedOver > 0 ? 1 : 0;
     const Violations violations = checkOptimality(state);
     EXPECT_TRUE(violations.empty()) << testing::PrintToString(violations) << "\n" << describe(rows);
     return true;

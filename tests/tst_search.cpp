@@ -173,7 +173,7 @@ TEST(Search, PassedOverOptionsDoNotCarryOverBetweenSearches) {
     Bet state;
     addOptions(state, before);
     EXPECT_EQ(names(trace(state)), std::vector<std::string>{"B"});
-    EXPECT_EQ(state.search.counts().passedOver, 1u);
+    EXPECT_EQ(state.search.counts().revenues.passedOver, 1u);
 
     addOptions(state, {added});
     Bet fresh;

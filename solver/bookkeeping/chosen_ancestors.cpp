@@ -7,19 +7,12 @@ void ChosenAncestors::reset(std::size_t positions) {
     largestEnd_.assign(2 * leaves_, 0);
 }
 
-void ChosenAncestors::insert(std::size_t position, std::size_t end) { set(position, static_cast<std::uint32_t>(end)); }
-
-void ChosenAncestors::erase(std::size_t position) { set(position, 0); }
-
-void ChosenAncestors::set(std::size_t position, std::uint32_t end) {
-    std::size_t entry = leaves_ + position;
-    largestEnd_[entry] = end;
-    for (entry /= 2; entry >= 1; entry /= 2) {
-        const std::uint32_t largest = std::max(largestEnd_[2 * entry], largestEnd_[2 * entry + 1]);
-        if (largestEnd_[entry] == largest)
-            break; // nothing above changes either
-        largestEnd_[entry] = largest;
-    }
+void ChosenAncestors::insert(std::size_t position, std::size_t end) {
+    const auto value = static_cast<std::uint32_t>(end);
+    // Up while the new end is the largest: above the first entry that holds
+    // a larger one, nothing changes.
+    for (std::size_t entry = leaves_ + position; entry >= 1 && largestEnd_[entry] < value; entry /= 2)
+        largestEnd_[entry] = value;
 }
 
 std::size_t ChosenAncestors::nearestAbove(std::size_t position, std::size_t lowest) const {

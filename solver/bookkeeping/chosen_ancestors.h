@@ -11,9 +11,8 @@
 // positions finds it by one climb and one descent.
 class ChosenAncestors {
 public:
-    void reset(std::size_t positions); // nothing chosen
-    void insert(std::size_t position, std::size_t end);
-    void erase(std::size_t position);
+    void reset(std::size_t positions);                  // nothing chosen
+    void insert(std::size_t position, std::size_t end); // chosen positions only ever join
     // The largest chosen position q < `position` whose subtree ends after
     // `position`, or 0 (the root, never chosen) when there is none. No chosen
     // ancestor lies below `lowest` (the child of the root above `position`),
@@ -21,7 +20,6 @@ public:
     std::size_t nearestAbove(std::size_t position, std::size_t lowest) const;
 
 private:
-    void set(std::size_t position, std::uint32_t end);
     std::size_t leaves_ = 1;
     std::vector<std::uint32_t> largestEnd_; // 1-based heap order; leaves at [leaves_, 2 * leaves_)
 };

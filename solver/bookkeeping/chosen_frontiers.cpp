@@ -16,6 +16,7 @@ void ChosenFrontiers::reset(OptionTree& tree) {
     slots_.assign(layout_.size(), kNoSlot);
     kept_.clear();
     keepRunningSums(0); // the root's, for the reserve
+    rootFrontierChanges_ = 0;
 }
 
 std::span<const std::size_t> ChosenFrontiers::markChosen(std::size_t position) {
@@ -70,8 +71,10 @@ void ChosenFrontiers::joinFrontiers(std::size_t chosen) {
     };
     for (const std::size_t ancestor : ancestors_)
         join(ancestor);
-    if (ancestors_.empty() || !chosen_.contains(ancestors_.front()))
+    if (ancestors_.empty() || !chosen_.contains(ancestors_.front())) {
         join(0);
+        ++rootFrontierChanges_;
+    }
 }
 
 FrontierSums ChosenFrontiers::sumFrontierOf(std::size_t position, std::size_t leftOut) const {

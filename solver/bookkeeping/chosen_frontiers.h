@@ -42,6 +42,10 @@ public:
     // until the next `markChosen`.
     std::span<const std::size_t> markChosen(std::size_t position);
 
+    // How many choices so far changed the root's frontier: those with no
+    // chosen ancestor.
+    std::size_t rootFrontierChanges() const { return rootFrontierChanges_; }
+
     // Frontiers, each in walk order.
     std::size_t frontierSize(std::size_t position) const { return sizes_[position]; }
     template <typename Visit>
@@ -78,4 +82,5 @@ private:
     std::vector<std::uint32_t> slots_; // into `kept_`, or kNoSlot
     std::vector<RunningSums> kept_;
     std::vector<std::size_t> ancestors_; // of the node last chosen, its memory reused
+    std::size_t rootFrontierChanges_ = 0;
 };

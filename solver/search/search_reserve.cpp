@@ -5,6 +5,7 @@
 void SearchReserve::reset() {
     c_ = Reserve::integerOne();
     bounds_.reset();
+    rootFrontierChangesSeen_ = frontiers_.rootFrontierChanges();
     addedUp_ = 0;
 }
 
@@ -23,8 +24,9 @@ bool SearchReserve::allowsChoosingBelow(double threshold) {
 }
 
 void SearchReserve::afterChoosing(std::size_t chosen) {
-    if (frontiers_.nearestChosenAncestor(chosen) != 0)
+    if (frontiers_.rootFrontierChanges() == rootFrontierChangesSeen_)
         return; // the root's frontier, and so c, stays as it was
+    rootFrontierChangesSeen_ = frontiers_.rootFrontierChanges();
     if (const auto bounds = frontiers_.runningSums(0)->reserve(*frontiers_.layout().node(0))) {
         c_ = Reserve::fromDouble(c_.value); // no longer the integer 1
         bounds_ = bounds;

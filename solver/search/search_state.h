@@ -8,14 +8,11 @@
 #include "solver/search/residual_revenues.h"
 #include "solver/search/search_reserve.h"
 
-// What the last search found, and how: the benchmark shows these beside its
+// How the last search got its numbers: the benchmark shows these beside its
 // timings.
 struct SearchCounts {
-    std::size_t revenuesAddedUp = 0; // residual revenues over small frontiers
-    std::size_t revenuesBounded = 0; // over large frontiers, from running sums
-    std::size_t revenuesSettled = 0; // over large frontiers, when bounds were not enough
+    RevenueCounts revenues;
     std::size_t reservesAddedUp = 0; // the root's frontier in walk order
-    std::size_t passedOver = 0;      // candidates whose stake would have overdrawn
 };
 
 // The working state of the strategy search, kept between clicks beside the
@@ -39,10 +36,7 @@ struct SearchState {
     // The reserve `c` after the last completed pass.
     const Reserve& c() const { return reserve.value(); }
 
-    SearchCounts counts() const {
-        const RevenueCounts& counted = revenues.counts();
-        return {counted.addedUp, counted.bounded, counted.settled, reserve.timesAddedUp(), counted.passedOver};
-    }
+    SearchCounts counts() const { return {revenues.counts(), reserve.timesAddedUp()}; }
 
     // The nodes waiting in the queue, front first.
     std::vector<Node*> queuedNodes() const {

@@ -5,6 +5,7 @@
 //     memory_use flat|bushy|market|chain|deep-chain|pass-over-chain|margin-chain COUNT
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,7 +13,7 @@
 #include <string>
 
 #include "shapes.h"
-#include "solver/solve_strategy.h"
+#include "solver/strategy_solver.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ double residentBytes() {
     long pages = 0;
     long resident = 0;
     statm >> pages >> resident;
-    return static_cast<double>(resident) * 4096;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 double peakBytes() {
@@ -52,10 +53,10 @@ int main(int argc, char** argv) {
     const double built = residentBytes();
     const double peakBeforeSearch = peakBytes();
 
-    SearchState search;
+    StrategySolver solver;
     std::size_t reportBytes = 0;
     {
-        const StrategyOutcome outcome = solveStrategy(tree, search);
+        const StrategyOutcome outcome = solver.solve(tree);
         reportBytes = outcome.report.size();
     }
     const double perOption = static_cast<double>(count);

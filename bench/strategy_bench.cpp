@@ -14,7 +14,7 @@
 #include "reference/reference_solver.h"
 #include "shapes.h"
 #include "solver/report/number_display.h"
-#include "solver/solve_strategy.h"
+#include "solver/strategy_solver.h"
 
 namespace {
 
@@ -23,27 +23,25 @@ std::size_t lineCount(const std::string& text) {
 }
 
 // The program's find-strategy action: the report text.
-std::string program(OptionTree& tree, SearchState& search) { return solveStrategy(tree, search).report; }
+std::string program(OptionTree& tree, StrategySolver& solver) { return solver.solve(tree).report; }
 
 // The same through the straightforward procedure.
-std::string referenceProcedure(OptionTree& tree, SearchState& search) {
-    return solveStrategy(tree, search, reference::findStrategy, reference::writeReport).report;
-}
+std::string referenceProcedure(OptionTree& tree, StrategySolver& /*not used*/) { return reference::solve(tree).report; }
 
-template <void (*Build)(OptionTree&, std::size_t), std::string (*Solve)(OptionTree&, SearchState&)>
+template <void (*Build)(OptionTree&, std::size_t), std::string (*Solve)(OptionTree&, StrategySolver&)>
 void searchAndReport(benchmark::State& bench) {
     OptionTree tree;
-    SearchState search;
+    StrategySolver solver;
     Build(tree, static_cast<std::size_t>(bench.range(0)));
     std::size_t chosen = 0;
     for (auto _ : bench) {
-        const std::string report = Solve(tree, search);
+        const std::string report = Solve(tree, solver);
         benchmark::DoNotOptimize(report.data());
         chosen = lineCount(report);
     }
     bench.counters["chosen"] = static_cast<double>(chosen);
     if (Solve == program) { // how the search got its sums
-        const SearchCounts counts = search.counts();
+        const SearchCounts counts = solver.counts();
         bench.counters["addedUp"] = static_cast<double>(counts.revenues.addedUp);
         bench.counters["bounded"] = static_cast<double>(counts.revenues.bounded);
         bench.counters["settled"] = static_cast<double>(counts.revenues.settled);
@@ -75,9 +73,9 @@ void floorOfSearchAndReport(benchmark::State& bench) {
             text += "Vsadit na možnost ";
             text += candidate.node->name;
             text += " s kurzem ";
-            text += displayNumber(candidate.node->odds);
+            appendOdds(text, candidate.node->odds);
             text += " částku: ";
-            text += displayNumber(roundTo6(candidate.revenue));
+            appendStake(text, candidate.revenue);
             text += '\n';
         }
         benchmark::DoNotOptimize(text.data());

@@ -33,13 +33,13 @@ inline Result snapshot(const Bet& state, StrategyOutcome outcome, Reserve c, std
 
 // The find-strategy action over the reference procedure.
 inline Result referenceResult(Bet& state) {
-    StrategyOutcome outcome = solveStrategy(state.tree, state.search, reference::findStrategy, reference::writeReport);
+    StrategyOutcome outcome = reference::solve(state.tree);
     return snapshot(state, std::move(outcome), reference::reserve(), reference::queuedNodes());
 }
 
 inline Result programResult(Bet& state) {
-    StrategyOutcome outcome = solveStrategy(state.tree, state.search);
-    return snapshot(state, std::move(outcome), state.search.c(), state.search.queuedNodes());
+    StrategyOutcome outcome = state.solver.solve(state.tree);
+    return snapshot(state, std::move(outcome), state.solver.reserve(), state.solver.queuedNodes());
 }
 
 // The same double to the last bit. Not-a-number results compare equal among

@@ -63,7 +63,7 @@ TEST_P(CandidateIndexTest, AnswersEveryRangeAsAScanDoes) {
             const std::size_t last = std::max(a, b) + 1;
             const Scan expected = scan(values, first, last);
             const CandidateIndex::Entry best = index.best(first, last);
-            ASSERT_EQ(best.revenue, expected.value) << "[" << first << ", " << last << ") in round " << round;
+            ASSERT_EQ(best.value, expected.value) << "[" << first << ", " << last << ") in round " << round;
             if (expected.value > std::numeric_limits<double>::lowest()) {
                 ASSERT_EQ(best.position, expected.position) << "[" << first << ", " << last << ")";
                 ASSERT_EQ(best.exact, index.isExact(best.position));

@@ -22,6 +22,13 @@ using comparison::programResult;
 using comparison::referenceResult;
 using comparison::Result;
 
+// `x`, a positive number, moved by `ulps` representable numbers, up or down.
+double movedByUlps(double x, int ulps) {
+    for (int step = 0; step < std::abs(ulps); ++step)
+        x = std::nextafter(x, ulps < 0 ? 0.0 : 1.0);
+    return x;
+}
+
 // Wide: everything under the first few options, so that their frontiers grow
 // large, as in big trees.
 enum class Shape { Flat, Bushy, Chain, Random, Wide };
@@ -90,12 +97,18 @@ private:
         row.odds = std::max(1.0, std::round(uniform(0.7, 1.6) / std::max(row.prob, 1e-4) * 100) / 100);
     }
 
+    // Where a walk of up to `steps` random steps of one ulp up or down ends.
+    int randomWalk(std::size_t steps) {
+        int ulps = 0;
+        for (auto step = pick(0, steps); step > 0; --step)
+            ulps += pick(0, 1) == 0 ? -1 : 1;
+        return ulps;
+    }
+
     // Revenues a few ulps around 1 + 1e-08, and reserves that fall near 1e-08.
     void nearTolerance(OptionRow& row) {
         row.odds = 2;
-        row.prob = (1 + 1e-8) / 2;
-        for (auto steps = pick(0, 8); steps > 0; --steps)
-            row.prob = std::nextafter(row.prob, pick(0, 1) == 0 ? 0.0 : 1.0);
+        row.prob = movedByUlps((1 + 1e-8) / 2, randomWalk(8));
         if (pick(0, 3) == 0) {
             row.prob = uniform(0.3, 0.7);
             row.odds = 1 / row.prob + uniform(0, 1e-7);
@@ -112,9 +125,7 @@ private:
             return;
         }
         row.odds = 2;
-        row.prob = (0.7499999999999999 + 1e-8) / 2;
-        for (auto steps = pick(0, 6); steps > 0; --steps)
-            row.prob = std::nextafter(row.prob, pick(0, 1) == 0 ? 0.0 : 1.0);
+        row.prob = movedByUlps((0.7499999999999999 + 1e-8) / 2, randomWalk(6));
     }
 
     void fillValues(OptionRow& row, const Node& parent, Values values) {
@@ -182,18 +193,13 @@ struct DifferentialCase {
     std::size_t largestTree;
 };
 
+void PrintTo(const DifferentialCase& param, std::ostream* os) {
+    *os << param.label << ": " << param.trees << " trees of up to " << param.largestTree << " options";
+}
+
 // Every case runs at several exact-frontier limits: at 0 and 1 nearly every
 // frontier is kept as running sums and decisions go through their bounds; at
 // 16, the program's own, most are added up.
-// A tree's rows as they were added, every number to the last bit.
-std::string describe(const std::vector<OptionRow>& rows) {
-    std::ostringstream text;
-    text.precision(17);
-    for (const OptionRow& row : rows)
-        text << "  {\"" << row.name << "\", " << row.odds << ", " << row.prob << ", " << row.parent << "},\n";
-    return text.str();
-}
-
 class Differential : public testing::TestWithParam<std::tuple<DifferentialCase, std::size_t>> {};
 
 } // namespace
@@ -208,7 +214,7 @@ TEST_P(Differential, SameResultAsTheReference) {
     int chosenOptions = 0;
     for (int tree = 0; tree < param.trees; ++tree) {
         Bet state;
-        state.search.setExactFrontierLimit(exactFrontierLimit);
+        state.solver.setExactFrontierLimit(exactFrontierLimit);
         const std::size_t size = maker.pick(1, param.largestTree);
         const std::size_t steps = maker.pick(1, 3);
         std::vector<OptionRow> rows;
@@ -289,6 +295,8 @@ struct PassOverCase {
     std::size_t passedOver;
 };
 
+void PrintTo(const PassOverCase& param, std::ostream* os) { *os << param.label << ":\n" << describe(param.rows); }
+
 const PassOverCase kPassOverCases[] = {
     {"DepthOne", {{"A", 2, 0.6}, {"A1", 1.9, 0.5, 1}}, 1},
     // The chosen ancestor below an unchosen top option, and the candidate
@@ -316,12 +324,12 @@ class PassOver : public testing::TestWithParam<std::tuple<PassOverCase, std::siz
 TEST_P(PassOver, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
     Bet state;
-    state.search.setExactFrontierLimit(exactFrontierLimit);
+    state.solver.setExactFrontierLimit(exactFrontierLimit);
     addOptions(state, param.rows);
     const Result expected = referenceResult(state);
     const Result actual = programResult(state);
     EXPECT_EQ(difference(expected, actual), "");
-    EXPECT_EQ(state.search.counts().revenues.passedOver, param.passedOver);
+    EXPECT_EQ(state.solver.counts().revenues.passedOver, param.passedOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, PassOver,
@@ -351,16 +359,10 @@ std::vector<OptionRow> largeFrontier(std::size_t members, bool underParent) {
     return rows;
 }
 
-double movedByUlps(double x, int ulps) {
-    for (int step = 0; step < std::abs(ulps); ++step)
-        x = std::nextafter(x, ulps < 0 ? 0.0 : 1.0);
-    return x;
-}
-
 // Searches `rows` and Z at `limit` through both procedures; returns whether Z was chosen.
 bool zChosen(const std::vector<OptionRow>& rows, double zProb, std::size_t limit) {
     Bet state;
-    state.search.setExactFrontierLimit(limit);
+    state.solver.setExactFrontierLimit(limit);
     addOptions(state, rows);
     addOptions(state, {{"Z", 2, zProb}});
     const Result expected = referenceResult(state);

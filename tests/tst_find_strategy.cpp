@@ -23,7 +23,7 @@ TEST_P(FindStrategy, YieldsWindowReportAndDiagnostic) {
     const OutcomeCase& param = GetParam();
     Bet state;
     addOptions(state, param.rows);
-    const StrategyOutcome outcome = solveStrategy(state.tree, state.search);
+    const StrategyOutcome outcome = state.solver.solve(state.tree);
     EXPECT_EQ(outcome.opensWindow, param.opensWindow);
     EXPECT_EQ(outcome.report, param.report);
     EXPECT_EQ(outcome.diagnostic, param.diagnostic);
@@ -31,7 +31,8 @@ TEST_P(FindStrategy, YieldsWindowReportAndDiagnostic) {
 
 // A report that stops on a zero denominator cannot follow a completed search
 // (every chosen option's denominator was computed, from the same frontier, by
-// the search); the report's own test shows its partial text.
+// the search): ReportStopped below drives that branch with a report step that
+// fails on purpose, and the report's own test shows its partial text.
 std::vector<OutcomeCase> outcomeCases() {
     std::vector<OutcomeCase> cases{
         {"Report", reportCase("ThreeSiblings").rows, true, reportCase("ThreeSiblings").text, ""},
@@ -43,3 +44,21 @@ std::vector<OutcomeCase> outcomeCases() {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, FindStrategy, testing::ValuesIn(outcomeCases()),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The action's branch for a report that stops: the window still opens, with
+// the lines written before the failure, and the diagnostic says the listing
+// was cut short.
+TEST(FindStrategy, ReportStoppedKeepsItsLinesAndTellsWhy) {
+    bool searched = false;
+    const StrategyOutcome outcome = runFindStrategy([&] { searched = true; },
+                                                    [](std::string& text) {
+                                                        text += "Vsadit na možnost A s kurzem 3.0 částku: 0.25\n";
+                                                        text += "Vsadit na možnost B s kurzem 2.0 částku: 0.1\n";
+                                                        divideOrThrow(1, 0, "sázka na možnost");
+                                                    });
+    EXPECT_TRUE(searched);
+    EXPECT_TRUE(outcome.opensWindow);
+    EXPECT_EQ(outcome.report, "Vsadit na možnost A s kurzem 3.0 částku: 0.25\n"
+                              "Vsadit na možnost B s kurzem 2.0 částku: 0.1\n");
+    EXPECT_EQ(outcome.diagnostic, "Výpis sázek byl přerušen. Dělení nulou (1 − Q = 0) při výpočtu: sázka na možnost");
+}

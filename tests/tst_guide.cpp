@@ -13,8 +13,8 @@
 
 #include "option_rows.h"
 #include "report_cases.h"
+#include "search_bet.h"
 #include "solver/report/number_display.h"
-#include "solver/search/search.h"
 
 namespace {
 
@@ -78,12 +78,12 @@ class Solved {
 public:
     explicit Solved(const char* caseLabel) {
         addOptions(bet_, reportCase(caseLabel).rows);
-        solveStrategy(bet_.tree, bet_.search);
+        bet_.solver.solve(bet_.tree);
     }
     double stake(const std::string& name) const { return node(name).amount; }
     double odds(const std::string& name) const { return node(name).odds; }
     double revenue(const std::string& name) const { return node(name).prob * node(name).odds; }
-    double reserve() const { return bet_.search.c().value; }
+    double reserve() const { return bet_.solver.reserve().value; }
     // What the strategy leaves when `happening` options happen, every other
     // option not: the reserve plus stake × odds of each.
     double wealthWhen(const std::vector<std::string>& happening) const {
@@ -111,12 +111,12 @@ private:
 
 // The reserve after the first `choices` choices of a guide row's search.
 double reserveAfter(const char* caseLabel, int choices) {
-    Bet bet;
+    SearchBet bet;
     addOptions(bet, reportCase(caseLabel).rows);
     startSearch(bet.tree, bet.search);
     for (int choice = 0; choice < choices; ++choice)
         chooseNext(bet.search);
-    return bet.search.c().value;
+    return bet.search.reserve.exact().value;
 }
 
 // How the guide writes a fraction of the bankroll (as the program shows it,

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "case_names.h"
+#include "reference/reference_display.h"
 #include "solver/report/number_display.h"
 
 namespace {
@@ -65,4 +69,28 @@ TEST(ReserveDisplay, IntegerOneShowsWithoutPoint) {
     EXPECT_EQ(displayReserve(Reserve::integerOne()), "1");
     EXPECT_EQ(displayReserve(Reserve::fromDouble(1.0)), "1.0");
     EXPECT_EQ(displayReserve(Reserve::fromDouble(0.7499999999999999)), "0.75");
+}
+
+// The report writes its numbers straight into its text; the reference builds
+// them a string per part. Both must agree on every kind of double: random bit
+// patterns (subnormals, NaN and infinities among them), and every power of
+// ten from 1e-330 to 1e+308 with its neighbours, where the notation and the
+// count of digits change.
+TEST(Display, WrittenInPlaceAsTheReferenceBuildsIt) {
+    std::vector<double> values;
+    std::mt19937_64 rng(20261216);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(std::bit_cast<double>(rng()));
+    for (int exponent = -330; exponent <= 308; ++exponent) {
+        const double power = std::pow(10.0, exponent);
+        for (const double value : {std::nextafter(power, 0.0), power, std::nextafter(power, kInf)}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+    }
+    for (const double value : values) {
+        ASSERT_EQ(displayNumber(value), reference::displayNumber(value)) << std::bit_cast<std::uint64_t>(value);
+        ASSERT_EQ(displayStake(value), reference::displayNumber(roundTo6(value)))
+            << std::bit_cast<std::uint64_t>(value);
+    }
 }

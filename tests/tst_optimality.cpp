@@ -150,7 +150,7 @@ Outcomes outcomesOf(const Bet& state) {
         position[nodes[k]] = k;
 
     Outcomes outcomes{std::vector<std::size_t>(nodes.size(), 0), std::vector<double>(nodes.size()),
-                      std::vector<double>(nodes.size(), state.search.c().value)};
+                      std::vector<double>(nodes.size(), state.solver.reserve().value)};
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         outcomes.remainder[k] = nodes[k]->prob;
         for (const auto& child : nodes[k]->children) {
@@ -202,7 +202,7 @@ Violations checkOptimality(const Bet& state) {
 
     Violations result;
     const std::vector<Node*>& nodes = state.tree.optionNodes;
-    const double reserve = state.search.c().value;
+    const double reserve = state.solver.reserve().value;
     double stakes = reserve;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const double derivative = nodes[i]->odds * (*marginal)[i];
@@ -228,15 +228,23 @@ Violations checkOptimality(const Bet& state) {
     return result;
 }
 
-std::string describe(const std::vector<OptionRow>& rows) {
-    std::ostringstream text;
-    text.precision(17);
-    for (const auto& row : rows)
-        text << row.name << " under " << row.parent << ": odds " << row.odds << ", prob " << row.prob << "\n";
-    return text.str();
-}
+// Where the trees come from, how many are searched, and how many of them at
+// least must end without a zero denominator.
+struct TreeSource {
+    const char* label;
+    std::vector<OptionRow> (*make)(std::mt19937_64&);
+    int trees;
+    int leastChecked;
+};
 
-class Optimality : public testing::TestWithParam<std::uint64_t> {};
+const TreeSource kTreeSources[] = {
+    {"RandomConsistentTrees", randomConsistentTree, 500, 400},
+    {"FootballMarkets", footballMarket, 2000, 1900},
+};
+
+void PrintTo(const TreeSource& source, std::ostream* os) { *os << source.label; }
+
+class Optimality : public testing::TestWithParam<std::tuple<TreeSource, std::uint64_t>> {};
 
 } // namespace
 
@@ -245,35 +253,31 @@ class Optimality : public testing::TestWithParam<std::uint64_t> {};
 bool expectOptimal(const std::vector<OptionRow>& rows, std::size_t& passedOver) {
     Bet state;
     addOptions(state, rows);
-    if (!solveStrategy(state.tree, state.search).diagnostic.empty())
+    if (!state.solver.solve(state.tree).diagnostic.empty())
         return false;
-    passedOver += state.search.counts().revenues.passedOver > 0 ? 1 : 0;
+    passedOver += state.solver.counts().revenues.passedOver > 0 ? 1 : 0;
     const Violations violations = checkOptimality(state);
     EXPECT_TRUE(violations.empty()) << testing::PrintToString(violations) << "\n" << describe(rows);
     return true;
 }
 
 TEST_P(Optimality, StakesMeetTheFirstOrderConditions) {
-    std::mt19937_64 rng(GetParam());
+    const auto& [source, seed] = GetParam();
+    std::mt19937_64 rng(seed);
     int checked = 0;
     std::size_t passedOver = 0; // trees where a candidate was passed over
-    for (int tree = 0; tree < 500 && !HasFailure(); ++tree)
-        checked += expectOptimal(randomConsistentTree(rng), passedOver) ? 1 : 0;
+    for (int tree = 0; tree < source.trees && !HasFailure(); ++tree)
+        checked += expectOptimal(source.make(rng), passedOver) ? 1 : 0;
     RecordProperty("checked", checked);
     RecordProperty("passedOver", static_cast<int>(passedOver));
-    EXPECT_GT(checked, 400);
+    EXPECT_GT(checked, source.leastChecked);
 }
 
-TEST_P(Optimality, FootballMarketsMeetTheFirstOrderConditions) {
-    std::mt19937_64 rng(GetParam());
-    int checked = 0;
-    std::size_t passedOver = 0;
-    for (int market = 0; market < 2000 && !HasFailure(); ++market)
-        checked += expectOptimal(footballMarket(rng), passedOver) ? 1 : 0;
-    RecordProperty("checked", checked);
-    RecordProperty("passedOver", static_cast<int>(passedOver));
-    EXPECT_GT(checked, 1900);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, Optimality, testing::Values(1, 2, 3, 4),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, Optimality,
+                         testing::Combine(testing::ValuesIn(kTreeSources),
+                                          testing::Values(std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3},
+                                                          std::uint64_t{4})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + "_Seed"
+                                    + std::to_string(std::get<1>(info.param));
+                         });

@@ -1,4 +1,4 @@
-// The set of chosen positions against std::set, over sizes that end inside a
+// The set of chosen positions against std::set as it fills, over sizes that end inside a
 // word, on a word's edge, and with one, two and three summary levels.
 #include <gtest/gtest.h>
 
@@ -21,14 +21,12 @@ TEST_P(PositionSetTest, FindsTheNextMemberAsAnOrderedSetDoes) {
     set.reset(size);
     std::set<std::size_t> model;
     for (int step = 0; step < 20000; ++step) {
-        // Mostly inserts at first, then mostly erases, so the set fills and empties.
-        const std::size_t position = anyPosition(rng);
-        if ((step < 10000) == (rng() % 4 != 0)) {
+        // Inserts at a quarter of the steps, as a search only ever adds:
+        // the set fills from sparse to dense.
+        if (rng() % 4 == 0) {
+            const std::size_t position = anyPosition(rng);
             set.insert(position);
             model.insert(position);
-        } else {
-            set.erase(position);
-            model.erase(position);
         }
         const std::size_t from = std::uniform_int_distribution<std::size_t>(0, size)(rng);
         const auto next = model.lower_bound(from);

@@ -3,8 +3,7 @@
 #include "option_rows.h"
 #include "reference/reference_solver.h"
 #include "report_cases.h"
-#include "solver/report/report.h"
-#include "solver/search/search.h"
+#include "search_bet.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
@@ -23,9 +22,7 @@ TEST_P(Report, MatchesExactText) {
 TEST_P(Report, ReferenceGivesTheSameText) {
     Bet state;
     addOptions(state, GetParam().rows);
-    const StrategyOutcome outcome =
-        solveStrategy(state.tree, state.search, reference::findStrategy, reference::writeReport);
-    EXPECT_EQ(outcome.report, GetParam().text);
+    EXPECT_EQ(reference::solve(state.tree).report, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, Report, testing::ValuesIn(kReportCases),
@@ -53,23 +50,29 @@ protected:
     }
     // A and A1 share their odds, so A's stake divides by zero.
     const std::vector<OptionRow> rows{{"B", 2, 0.6}, {"A", 3, 0.5}, {"A1", 3, 0.3, 2}};
-    Bet state;
+    SearchBet state;
 };
 
 TEST_F(ReportFailure, KeepsTheLinesWrittenSoFarAndNoReserveLine) {
     std::string text;
-    EXPECT_THROW(reportSearch(state.tree, state.search, text), ZeroDenominatorError);
+    EXPECT_THROW(writeReportOf(state, text), ZeroDenominatorError);
     EXPECT_EQ(text, "Vsadit na možnost B s kurzem 2.0 částku: 0.9\n");
+    // The stake written before the failure stays; those not reached are 0.
+    EXPECT_NEAR(state.tree.optionNodes[1]->amount, 0.9, 1e-12);
+    EXPECT_EQ(state.tree.optionNodes[2]->amount, 0.0);
 }
 
 TEST_F(ReportFailure, NextSearchStartsClean) {
     std::string text;
-    EXPECT_THROW(reportSearch(state.tree, state.search, text), ZeroDenominatorError);
+    EXPECT_THROW(writeReportOf(state, text), ZeroDenominatorError);
 
     // As a search from scratch: A, then B drives the reserve negative, and A1
     // is never chosen.
-    EXPECT_EQ(strategyText(state), "Vsadit na možnost B s kurzem 2.0 částku: 0.9\n"
-                                   "Vsadit na možnost A s kurzem 3.0 částku: 0.7\n"
-                                   "Nevsadit částku: -0.6");
+    findStrategy(state.tree, state.search);
+    text.clear();
+    writeReportOf(state, text);
+    EXPECT_EQ(text, "Vsadit na možnost B s kurzem 2.0 částku: 0.9\n"
+                    "Vsadit na možnost A s kurzem 3.0 částku: 0.7\n"
+                    "Nevsadit částku: -0.6");
     EXPECT_FALSE(state.tree.optionNodes[3]->chosen);
 }

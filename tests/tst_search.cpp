@@ -1,8 +1,13 @@
+// The search pass by pass, through the same startSearch and chooseNext that
+// findStrategy runs: what each pass chooses, the reserve after it, and what
+// waits in the queue.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "failure_cases.h"
-#include "option_rows.h"
-#include "solver/search/search.h"
+#include "search_bet.h"
 #include "solver/zero_denominator_error.h"
 
 namespace {
@@ -12,12 +17,14 @@ struct Choice {
     double reserveAfter;
 };
 
-// Runs the search pass by pass and records what each pass chose.
-std::vector<Choice> trace(Bet& state) {
+// Runs the search pass by pass and records what each pass chose, with the
+// reserve read exactly after it (reading it leaves the search's path alone).
+std::vector<Choice> trace(SearchBet& state) {
     std::vector<Choice> choices;
     startSearch(state.tree, state.search);
     while (const Node* chosen = chooseNext(state.search))
-        choices.push_back({chosen->name, state.search.c().value});
+        choices.push_back({chosen->name, state.search.reserve.exact().value});
+    state.search.reserve.settle(); // as findStrategy ends
     return choices;
 }
 
@@ -28,83 +35,99 @@ std::vector<std::string> names(const std::vector<Choice>& choices) {
     return result;
 }
 
-std::vector<std::string> queuedNames(const Bet& state) {
+std::vector<std::string> queuedNames(const SearchBet& state) {
     std::vector<std::string> result;
     for (const Node* node : state.search.queuedNodes())
         result.push_back(node->name);
     return result;
 }
 
+// One tree: the queue right after startSearch, then every choice in order
+// with the reserve after it (NaN where a row does not pin it).
+struct PassCase {
+    const char* label;
+    std::vector<OptionRow> rows;
+    std::vector<std::string> queuedFirst;
+    std::vector<Choice> choices;
+};
+
+void PrintTo(const PassCase& pass, std::ostream* os) { *os << pass.label << ":\n" << describe(pass.rows); }
+
+constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
+
+const std::vector<PassCase> kPassCases{
+    // prob × odds of exactly 1 does not beat the reserve of 1.
+    {"RevenueOfOneDoesNotBeatTheReserve", {{"A", 2, 0.5}}, {"A"}, {}},
+    {"ThreeSiblingsChooseAThenC",
+     {{"A", 3, 0.5}, {"B", 2, 0.3}, {"C", 4, 0.2}},
+     {"A", "C", "B"},
+     {{"A", 0.7499999999999999}, {"C", 0.72}}},
+    {"NestedOptionsChooseChildThenParent",
+     {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}},
+     {"A1", "B"},
+     {{"A1", 0.8749999999999999}, {"A", 0.8}, {"B", 0.0}}},
+    // Away ties with Home's residual revenue after it and queues behind it.
+    {"EqualRevenueQueuesBehindTheWaitingCandidate",
+     {{"Home", 2.2, 0.5}, {"H2", 4, 0.25, 1}, {"Draw", 3.5, 0.25}, {"Away", 4, 0.25}},
+     {"Home", "Away", "Draw"},
+     {{"Home", kAny}, {"Away", kAny}, {"H2", kAny}, {"Draw", kAny}}},
+    {"TiesGoToTheFirstSibling",
+     {{"First", 3, 0.4}, {"Second", 3, 0.4}},
+     {"First", "Second"},
+     {{"First", kAny}, {"Second", kAny}}},
+    // Parent and child tie on revenue: the parent comes first in tree order.
+    {"TiesGoToTheParent", {{"Parent", 2, 0.6}, {"Child", 4, 0.3, 1}}, {"Parent"}, {{"Parent", kAny}, {"Child", kAny}}},
+    {"NotANumberRevenueIsNeverACandidate",
+     {{"Odd", std::numeric_limits<double>::infinity(), 0.0}, {"A", 3, 0.5}},
+     {"A"},
+     {{"A", 0.7499999999999999}}},
+};
+
+class SearchPasses : public testing::TestWithParam<PassCase> {};
+
 } // namespace
 
-TEST(Search, EmptyTreeKeepsTheIntegerReserve) {
-    Bet state;
-    findStrategy(state.tree, state.search);
-    EXPECT_TRUE(state.search.priorityQueue.empty());
-    EXPECT_TRUE(state.search.c().isInteger);
-    EXPECT_EQ(state.search.c().value, 1.0);
-}
-
-TEST(Search, RevenueOfOneDoesNotBeatTheReserve) {
-    Bet state;
-    addOptions(state, {{"A", 2, 0.5}});
-    EXPECT_TRUE(trace(state).empty());
-    EXPECT_TRUE(state.search.c().isInteger);
-}
-
-TEST(Search, ThreeSiblingsChooseAThenC) {
-    Bet state;
-    addOptions(state, {{"A", 3, 0.5}, {"B", 2, 0.3}, {"C", 4, 0.2}});
+TEST_P(SearchPasses, QueueChoicesAndReserves) {
+    const PassCase& param = GetParam();
+    SearchBet state;
+    addOptions(state, param.rows);
     startSearch(state.tree, state.search);
-    EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A", "C", "B"}));
+    EXPECT_EQ(queuedNames(state), param.queuedFirst);
 
-    const auto choices = trace(state);
-    ASSERT_EQ(names(choices), (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(choices[0].reserveAfter, 0.7499999999999999);
-    EXPECT_EQ(choices[1].reserveAfter, 0.72);
-    EXPECT_FALSE(state.search.c().isInteger);
+    const std::vector<Choice> choices = trace(state);
+    ASSERT_EQ(names(choices), names(param.choices));
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (!std::isnan(param.choices[i].reserveAfter))
+            EXPECT_EQ(choices[i].reserveAfter, param.choices[i].reserveAfter) << "after " << choices[i].name;
+    }
+    // The integer 1 until the first choice, a double after it.
+    EXPECT_EQ(state.search.reserve.value().isInteger, choices.empty());
+
+    // A second search of the same tree repeats the first.
+    const std::vector<Choice> again = trace(state);
+    EXPECT_EQ(names(again), names(choices));
+    if (!choices.empty())
+        EXPECT_EQ(again.back().reserveAfter, choices.back().reserveAfter);
 }
 
-TEST(Search, NestedOptionsChooseChildThenParent) {
-    Bet state;
+INSTANTIATE_TEST_SUITE_P(Trees, SearchPasses, testing::ValuesIn(kPassCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Search, EmptyTreeKeepsTheIntegerReserve) {
+    SearchBet state;
+    findStrategy(state.tree, state.search);
+    EXPECT_FALSE(state.search.frontRevenue());
+    EXPECT_TRUE(state.search.reserve.value().isInteger);
+    EXPECT_EQ(state.search.reserve.value().value, 1.0);
+}
+
+TEST(Search, ParentsResidualRevenueQueuesAfterItsChild) {
+    SearchBet state;
     addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
     startSearch(state.tree, state.search);
-    EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A1", "B"}));
     chooseNext(state.search);
     EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(state.search.priorityQueue.front().revenue, 1.0); // A's residual revenue after A1
-
-    const auto choices = trace(state);
-    ASSERT_EQ(names(choices), (std::vector<std::string>{"A1", "A", "B"}));
-    EXPECT_EQ(choices[0].reserveAfter, 0.8749999999999999);
-    EXPECT_EQ(choices[1].reserveAfter, 0.8);
-    EXPECT_EQ(choices[2].reserveAfter, 0.0);
-}
-
-TEST(Search, EqualRevenueQueuesBehindTheWaitingCandidate) {
-    Bet state;
-    addOptions(state, {{"Home", 2.2, 0.5}, {"H2", 4, 0.25, 1}, {"Draw", 3.5, 0.25}, {"Away", 4, 0.25}});
-    EXPECT_EQ(names(trace(state)), (std::vector<std::string>{"Home", "Away", "H2", "Draw"}));
-}
-
-TEST(Search, TiesGoToTheFirstInTreeOrder) {
-    Bet siblings;
-    addOptions(siblings, {{"First", 3, 0.4}, {"Second", 3, 0.4}});
-    EXPECT_EQ(names(trace(siblings)), (std::vector<std::string>{"First", "Second"}));
-
-    Bet parentAndChild;
-    addOptions(parentAndChild, {{"Parent", 2, 0.6}, {"Child", 4, 0.3, 1}});
-    startSearch(parentAndChild.tree, parentAndChild.search);
-    EXPECT_EQ(queuedNames(parentAndChild), std::vector<std::string>{"Parent"});
-}
-
-TEST(Search, RepeatedSearchGivesTheSameResult) {
-    Bet state;
-    addOptions(state, {{"A", 2, 0.6}, {"A1", 5, 0.3, 1}, {"B", 2.2, 0.4}});
-    const auto first = names(trace(state));
-    const double firstReserve = state.search.c().value;
-    EXPECT_EQ(names(trace(state)), first);
-    EXPECT_EQ(state.search.c().value, firstReserve);
+    EXPECT_EQ(state.search.frontRevenue(), 1.0); // A's residual revenue after A1
 }
 
 // Marks and reserve stay as they were when the search stopped.
@@ -112,7 +135,7 @@ class SearchZeroDenominator : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
     const auto& param = GetParam();
-    Bet state;
+    SearchBet state;
     addOptions(state, param.rows);
     EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
 
@@ -121,34 +144,28 @@ TEST_P(SearchZeroDenominator, StopsWithMarksAndReserveKept) {
         if (node->chosen)
             chosen.push_back(node->name);
     EXPECT_EQ(chosen, param.chosenAfter);
-    EXPECT_FALSE(state.search.c().isInteger);
-    EXPECT_EQ(state.search.c().value, param.reserveAfter);
+    EXPECT_FALSE(state.search.reserve.value().isInteger);
+    EXPECT_EQ(state.search.reserve.value().value, param.reserveAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SearchZeroDenominator, testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Search, FailingFirstPassKeepsTheIntegerReserve) {
-    Bet state;
+    SearchBet state;
     addOptions(state, {{"Sure", 1, 1.5}}); // only reachable without the dialog's checks
     EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
     EXPECT_TRUE(state.tree.root->children[0]->chosen);
-    EXPECT_TRUE(state.search.c().isInteger);
+    EXPECT_TRUE(state.search.reserve.value().isInteger);
 }
 
 TEST(Search, SearchAfterAFailureStartsWithAnEmptyQueue) {
-    Bet state;
+    SearchBet state;
     addOptions(state, {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}, {"Waiting", 1.5, 0.5}});
     EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
     EXPECT_EQ(queuedNames(state), std::vector<std::string>{"Waiting"});
     EXPECT_THROW(findStrategy(state.tree, state.search), ZeroDenominatorError);
     EXPECT_EQ(queuedNames(state), std::vector<std::string>{"Waiting"});
-}
-
-TEST(Search, NotANumberRevenueIsNeverACandidate) {
-    Bet state;
-    addOptions(state, {{"Odd", std::numeric_limits<double>::infinity(), 0.0}, {"A", 3, 0.5}});
-    EXPECT_EQ(names(trace(state)), std::vector<std::string>{"A"});
 }
 
 // No walk nests a call per level: a chain of a million options is searched,
@@ -172,8 +189,9 @@ TEST(Search, PassedOverOptionsDoNotCarryOverBetweenSearches) {
     const OptionRow added{"A1", 1.5, 0.1, 1};
     Bet state;
     addOptions(state, before);
-    EXPECT_EQ(names(trace(state)), std::vector<std::string>{"B"});
-    EXPECT_EQ(state.search.counts().revenues.passedOver, 1u);
+    EXPECT_EQ(strategyText(state), "Vsadit na možnost B s kurzem 2.0 částku: 0.2\n"
+                                   "Nevsadit částku: 0.8");
+    EXPECT_EQ(state.solver.counts().revenues.passedOver, 1u);
 
     addOptions(state, {added});
     Bet fresh;

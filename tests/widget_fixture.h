@@ -25,7 +25,7 @@
 class ProgramFixture : public testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(state.tree, state.search, diagnostics);
+        window = std::make_unique<MainWindow>(state.tree, state.solver, diagnostics);
         window->show();
     }
 

@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "model/option_tree.h"
-#include "solver/search/search_state.h"
+#include "solver/strategy_solver.h"
 #include "ui/czech_translations.h"
 #include "ui/main_window.h"
 #include "ui/option_dialog.h"
@@ -42,8 +42,8 @@ int main(int argc, char* argv[]) {
     const QDir directory(QString::fromLocal8Bit(argv[1]));
 
     OptionTree tree;
-    SearchState search;
-    MainWindow window(tree, search, std::cerr);
+    StrategySolver solver;
+    MainWindow window(tree, solver, std::cerr);
     // The user guide's example, with the dialog open on its third option.
     window.addOption(0, "Domácí", 2.2, 0.5);
     window.addOption(1, "D2", 4, 0.25);

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/option_tree.h"
-#include "solver/solve_strategy.h"
+#include "solver/strategy_solver.h"
 #include "ui/diagnostics.h"
 #include "ui/option_dialog.h"
 #include "ui/strategy_window.h"
@@ -19,10 +19,10 @@ constexpr int kTreeRows = 25;
 
 } // namespace
 
-MainWindow::MainWindow(OptionTree& tree, SearchState& search, std::ostream& diagnostics, QWidget* parent)
+MainWindow::MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& diagnostics, QWidget* parent)
     : QWidget(parent),
       tree_(tree),
-      search_(search),
+      solver_(solver),
       diagnostics_(diagnostics),
       treeview_(new QTreeWidget),
       addButton_(new QPushButton(QStringLiteral("Přidej možnost"))),
@@ -59,7 +59,7 @@ OptionDialog* MainWindow::addOnClick() {
 }
 
 StrategyWindow* MainWindow::solveOnClick() {
-    const StrategyOutcome outcome = solveStrategy(tree_, search_);
+    const StrategyOutcome outcome = solver_.solve(tree_);
     if (!outcome.diagnostic.empty())
         writeDiagnostic(diagnostics_, outcome.diagnostic);
     if (!outcome.opensWindow)

@@ -12,8 +12,8 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class StrategyWindow;
+class StrategySolver;
 struct OptionTree;
-struct SearchState;
 
 // "Log-optimální sázení": the option tree as a tree view of names, and the two
 // buttons that add an option and find the strategy. Dialogs and strategy
@@ -23,7 +23,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    MainWindow(OptionTree& tree, SearchState& search, std::ostream& diagnostics, QWidget* parent = nullptr);
+    MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& diagnostics, QWidget* parent = nullptr);
 
     QTreeWidget* treeView() const { return treeview_; }
     QPushButton* addButton() const { return addButton_; }
@@ -46,7 +46,7 @@ private:
     QTreeWidgetItem* insertItem(QTreeWidgetItem* parent, const std::string& text);
 
     OptionTree& tree_;
-    SearchState& search_;
+    StrategySolver& solver_;
     std::ostream& diagnostics_;
     QTreeWidget* treeview_;
     QPushButton* addButton_;

@@ -11,7 +11,7 @@ Program::Program(int& argc, char** argv)
     // Czech where its catalogue is installed.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELLY_APP_ID));
     installCzechTranslations(application_);
-    window_ = std::make_unique<MainWindow>(tree_, search_, std::cerr);
+    window_ = std::make_unique<MainWindow>(tree_, solver_, std::cerr);
     window_->show();
 }
 

@@ -5,13 +5,15 @@
 #include <QApplication>
 
 #include "model/option_tree.h"
-#include "solver/search/search_state.h"
+#include "solver/strategy_solver.h"
 
 class MainWindow;
 
 // The program as start-up leaves it: Qt's application object with the
 // program's identity and Qt's own texts in Czech, the option tree holding
-// "Lambda" with the search's state beside it, and the main window on screen.
+// "Lambda" with the solver beside it, and the main window on screen. The
+// program-wide state is these: the tree, the solver, and the item list the
+// main window keeps.
 // main() runs it; the tests start it the same way.
 class Program {
 public:
@@ -30,6 +32,6 @@ public:
 private:
     QApplication application_;
     OptionTree tree_;
-    SearchState search_;
+    StrategySolver solver_;
     std::unique_ptr<MainWindow> window_;
 };

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void CandidateIndex::update(std::size_t position, double revenue) {
-    stage(position, revenue, true);
-    refresh();
-}
-
 void CandidateIndex::refresh() {
     // Level by level, each parent once: runs sorted by their first entry
     // have parent runs sorted likewise, which merge where they meet. The
@@ -33,21 +28,19 @@ void CandidateIndex::refresh() {
     pending_.clear();
 }
 
-void CandidateIndex::remove(std::size_t position) { update(position, kAbsent); }
-
 void CandidateIndex::pull(std::size_t entry) {
     // The later child only when strictly better, chosen by index rather than
     // by branch: near-equal revenues make a branch a coin toss.
     const std::size_t left = 2 * entry;
-    tree_[entry] = tree_[left + (tree_[left + 1].revenue > tree_[left].revenue ? 1 : 0)];
+    tree_[entry] = tree_[left + (tree_[left + 1].value > tree_[left].value ? 1 : 0)];
 }
 
 CandidateIndex::Entry CandidateIndex::best(std::size_t first, std::size_t last) const {
     assert(pending_.empty() && "staged entries above the leaves are out of date");
     // Bottom up: entries met from the left are earlier in preorder than all
     // met from the right, which are collected and added last, right to left.
-    Entry fromLeft{kAbsent, static_cast<std::uint32_t>(first), true};
-    Entry fromRight{kAbsent, static_cast<std::uint32_t>(last), true};
+    Entry fromLeft{kAbsent, static_cast<Position>(first), true};
+    Entry fromRight{kAbsent, static_cast<Position>(last), true};
     for (std::size_t low = first + leaves_, high = last + leaves_; low < high; low /= 2, high /= 2) {
         if ((low & 1) != 0)
             fromLeft = better(fromLeft, tree_[low++]);

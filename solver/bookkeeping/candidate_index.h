@@ -3,9 +3,10 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <limits>
 #include <vector>
+
+#include "solver/bookkeeping/position.h"
 
 // The best candidate of any subtree in O(log n): a tournament tree over the
 // preorder positions holding the revenue of every candidate, or an upper
@@ -24,22 +25,25 @@ public:
         tree_.resize(2 * leaves_);
         for (std::size_t position = 0; position < leaves_; ++position) {
             const double revenue = position < count ? revenueOf(position) : kAbsent;
-            tree_[leaves_ + position] = {std::isnan(revenue) ? kAbsent : revenue, static_cast<std::uint32_t>(position),
+            tree_[leaves_ + position] = {std::isnan(revenue) ? kAbsent : revenue, static_cast<Position>(position),
                                          true};
         }
         for (std::size_t entry = leaves_; entry-- > 1;)
             pull(entry);
         pending_.clear();
     }
-    void update(std::size_t position, double revenue); // the exact revenue
-    void remove(std::size_t position);
+    // Takes the position out at once.
+    void remove(std::size_t position) {
+        stageRemoval(position);
+        refresh();
+    }
     // Many changes at once: each sets only its leaf, to the exact revenue or
     // to an upper bound on it, and `refresh` then brings every entry above
     // them up to date once, so that a run of k neighbouring positions costs
     // O(k + log n), not O(k log n).
     void stage(std::size_t position, double value, bool exact) {
         const std::size_t entry = leaves_ + position;
-        tree_[entry].revenue = std::isnan(value) ? kAbsent : value;
+        tree_[entry].value = std::isnan(value) ? kAbsent : value;
         tree_[entry].exact = exact;
         if (!pending_.empty() && pending_.back().last + 1 == entry)
             pending_.back().last = entry;
@@ -51,9 +55,9 @@ public:
 
     // Every entry of the tournament tree: a leaf's own value, or the winner below an inner entry.
     struct Entry {
-        double revenue;
-        std::uint32_t position; // a tree of more than 2^32 options would not fit in memory
-        bool exact;             // whether `revenue` is the revenue itself, not a bound
+        double value; // the revenue, or an upper bound on it
+        Position position;
+        bool exact; // whether `value` is the revenue itself, not a bound
     };
     // What the index holds for one position.
     const Entry& at(std::size_t position) const { return tree_[leaves_ + position]; }
@@ -66,7 +70,7 @@ public:
 private:
     static constexpr double kAbsent = std::numeric_limits<double>::lowest();
     static Entry better(const Entry& earlier, const Entry& later) {
-        return later.revenue > earlier.revenue ? later : earlier;
+        return later.value > earlier.value ? later : earlier;
     }
     void pull(std::size_t entry);
 

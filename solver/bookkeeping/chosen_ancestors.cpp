@@ -8,7 +8,7 @@ void ChosenAncestors::reset(std::size_t positions) {
 }
 
 void ChosenAncestors::insert(std::size_t position, std::size_t end) {
-    const auto value = static_cast<std::uint32_t>(end);
+    const auto value = static_cast<Position>(end);
     // Up while the new end is the largest: above the first entry that holds
     // a larger one, nothing changes.
     for (std::size_t entry = leaves_ + position; entry >= 1 && largestEnd_[entry] < value; entry /= 2)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
+
+#include "solver/bookkeeping/position.h"
 
 // The nearest chosen ancestor of any position in O(log n), without walking
 // up the tree. In the preorder layout the subtree of q is [q, end(q)), so the
@@ -21,5 +22,5 @@ public:
 
 private:
     std::size_t leaves_ = 1;
-    std::vector<std::uint32_t> largestEnd_; // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+    std::vector<Position> largestEnd_; // 1-based heap order; leaves at [leaves_, 2 * leaves_)
 };

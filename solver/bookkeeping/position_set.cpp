@@ -29,16 +29,6 @@ void PositionSet::insert(std::size_t position) {
     }
 }
 
-void PositionSet::erase(std::size_t position) {
-    for (auto& words : levels_) {
-        std::uint64_t& word = words[position / kWordBits];
-        word &= ~bit(position);
-        if (word != 0)
-            return;
-        position /= kWordBits;
-    }
-}
-
 std::size_t PositionSet::nextFrom(std::size_t position) const {
     // Up while the rest of the word holds nothing, then down to the lowest
     // member below the first word found.

@@ -7,7 +7,8 @@
 
 // A set of positions in [0, n) as a bit per position, with a summary bit per
 // word above it, level upon level: finding the next member from a position
-// costs O(log₆₄ n), and inserting or erasing one the same.
+// costs O(log₆₄ n), and inserting one the same. A search only ever adds to
+// its sets.
 class PositionSet {
 public:
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -15,7 +16,6 @@ public:
 
     void reset(std::size_t size); // empty, for positions below `size`
     void insert(std::size_t position);
-    void erase(std::size_t position);
     bool contains(std::size_t position) const {
         return (levels_[0][position / kWordBits] >> (position % kWordBits) & 1) != 0;
     }

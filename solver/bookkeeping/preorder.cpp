@@ -12,9 +12,8 @@ void PreorderLayout::layOut(const OptionTree& tree) {
     // counts its children laid out so far; then it becomes one past its
     // subtree. A node is read only on the way down: going back up reads its
     // place alone.
-    const auto enter = [&](Node& node, std::uint32_t parent, std::uint32_t top) {
-        places_.push_back(
-            {&node, node.prob, node.odds, parent, 0, top, static_cast<std::uint32_t>(node.children.size())});
+    const auto enter = [&](Node& node, Position parent, Position top) {
+        places_.push_back({&node, node.prob, node.odds, parent, 0, top, static_cast<Position>(node.children.size())});
     };
     enter(*tree.root, 0, 0);
     std::size_t current = 0;
@@ -25,13 +24,13 @@ void PreorderLayout::layOut(const OptionTree& tree) {
         if (place.childrenLeft > 0) {
             --place.childrenLeft;
             Node& child = *place.node->children[place.end++];
-            const auto position = static_cast<std::uint32_t>(places_.size());
-            enter(child, static_cast<std::uint32_t>(current), current == 0 ? position : place.top); // moves `place`
+            const auto position = static_cast<Position>(places_.size());
+            enter(child, static_cast<Position>(current), current == 0 ? position : place.top); // moves `place`
             current = position;
             depth_ = std::max(depth_, ++depth);
             continue;
         }
-        place.end = static_cast<std::uint32_t>(places_.size());
+        place.end = static_cast<Position>(places_.size());
         if (current == 0)
             return;
         current = place.parent;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "model/option_tree.h"
+#include "solver/bookkeeping/position.h"
 
 // The option tree laid out in preorder (a node before its children, children
 // in the order added), so that every subtree is the contiguous range
@@ -34,10 +34,10 @@ private:
         Node* node;
         double prob;
         double odds;
-        std::uint32_t parent; // a tree of more than 2^32 options would not fit in memory
-        std::uint32_t end;
-        std::uint32_t top;
-        std::uint32_t childrenLeft; // while laying out; it fills what would be padding
+        Position parent;
+        Position end;
+        Position top;
+        Position childrenLeft; // while laying out; it fills what would be padding
     };
     std::vector<Place> places_;
     std::size_t depth_ = 0;

@@ -1,9 +1,10 @@
 #include "solver/report/number_display.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
 
 double roundTo6(double x) {
     if (!std::isfinite(x))
@@ -18,81 +19,105 @@ double roundTo6(double x) {
 
 namespace {
 
-// A finite double as its shortest round-trip decimal digits: ±0.d1d2d3… × 10^(exponent+1),
-// i.e. d1.d2d3… × 10^exponent.
-struct ShortestDigits {
-    bool negative;
-    std::string digits; // significant digits, no point
-    int exponent;       // decimal exponent of the first digit
-};
+// Room for any number shown: a sign, 17 digits, a point, "0.000" before the
+// digits or a five-character exponent after them.
+constexpr std::size_t kLongestNumber = 32;
 
-ShortestDigits shortestDigits(double x) {
-    // e.g. "-1.2345e+01"
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
-    std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
-
-    ShortestDigits result{scientific.front() == '-', {}, 0};
-    if (result.negative)
-        scientific.remove_prefix(1);
-    const auto exponentMark = scientific.find('e');
-    for (char ch : scientific.substr(0, exponentMark))
-        if (ch != '.')
-            result.digits += ch;
-    std::string_view exponentText = scientific.substr(exponentMark + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), result.exponent);
-    return result;
+char* copy(char* out, const char* text) {
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
 }
 
-// "1.5e-07", "1e+16": the first digit, the rest after a point, a signed exponent of at least two digits.
-std::string scientificNotation(const ShortestDigits& number) {
-    std::string text = number.negative ? "-" : "";
-    text += number.digits.front();
-    if (number.digits.size() > 1) {
-        text += '.';
-        text += number.digits.substr(1);
-    }
-    text += number.exponent < 0 ? "e-" : "e+";
-    const std::string exponent = std::to_string(std::abs(number.exponent));
-    if (exponent.size() < 2)
-        text += '0';
-    return text + exponent;
+char* repeat(char* out, char ch, std::size_t count) {
+    std::memset(out, ch, count);
+    return out + count;
 }
 
-// "0.0001", "2.0", "123.45": plain notation with at least one digit after the point.
-std::string plainNotation(const ShortestDigits& number) {
-    std::string text = number.negative ? "-" : "";
-    if (number.exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-number.exponent - 1), '0');
-        return text + number.digits;
+// Writes the display of `x` at `out` and returns its end.
+char* writeNumber(char* out, double x) {
+    if (std::isnan(x))
+        return copy(out, "nan");
+    if (std::isinf(x))
+        return copy(out, x < 0 ? "-inf" : "inf");
+
+    // The shortest round-trip digits in scientific notation, "-1.2345e+01":
+    // the significant digits are split around the point, then the exponent.
+    char scientific[kLongestNumber];
+    const char* const end =
+        std::to_chars(scientific, scientific + sizeof scientific, x, std::chars_format::scientific).ptr;
+    const char* cursor = scientific;
+    if (*cursor == '-')
+        *out++ = *cursor++;
+    char digits[20];
+    std::size_t count = 0;
+    for (; *cursor != 'e'; ++cursor) {
+        if (*cursor != '.')
+            digits[count++] = *cursor;
     }
-    const auto integerDigits = static_cast<std::size_t>(number.exponent) + 1;
-    if (number.digits.size() <= integerDigits) {
-        text += number.digits;
-        text.append(integerDigits - number.digits.size(), '0');
-        return text + ".0";
+    int exponent = 0;
+    const char* exponentText = cursor + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, end, exponent);
+
+    if (exponent < -4 || exponent >= 16) {
+        // "1.5e-07", "1e+16": a signed exponent of at least two digits.
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + count, out);
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            *out++ = '0';
+        return std::to_chars(out, out + 4, magnitude).ptr;
     }
-    return text + number.digits.substr(0, integerDigits) + '.' + number.digits.substr(integerDigits);
+    // "0.0001", "2.0", "123.45": plain, with at least one digit after the point.
+    if (exponent < 0) {
+        out = copy(out, "0.");
+        out = repeat(out, '0', static_cast<std::size_t>(-exponent - 1));
+        return std::copy(digits, digits + count, out);
+    }
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (count <= integerDigits) {
+        out = std::copy(digits, digits + count, out);
+        out = repeat(out, '0', integerDigits - count);
+        return copy(out, ".0");
+    }
+    out = std::copy(digits, digits + integerDigits, out);
+    *out++ = '.';
+    return std::copy(digits + integerDigits, digits + count, out);
+}
+
+void appendNumber(std::string& text, double x) {
+    char buffer[kLongestNumber];
+    text.append(buffer, writeNumber(buffer, x));
 }
 
 } // namespace
 
 std::string displayNumber(double x) {
-    if (std::isnan(x))
-        return "nan";
-    if (std::isinf(x))
-        return x < 0 ? "-inf" : "inf";
-    const ShortestDigits number = shortestDigits(x);
-    if (number.exponent < -4 || number.exponent >= 16)
-        return scientificNotation(number);
-    return plainNotation(number);
+    std::string text;
+    appendNumber(text, x);
+    return text;
 }
 
-std::string displayReserve(const Reserve& reserve) {
+void appendOdds(std::string& text, double odds) { appendNumber(text, odds); }
+void appendStake(std::string& text, double stake) { appendNumber(text, roundTo6(stake)); }
+void appendReserve(std::string& text, const Reserve& reserve) {
     if (reserve.isInteger)
-        return std::to_string(static_cast<long long>(reserve.value));
-    return displayNumber(roundTo6(reserve.value));
+        text += std::to_string(static_cast<long long>(reserve.value));
+    else
+        appendStake(text, reserve.value);
+}
+
+std::string displayOdds(double odds) { return displayNumber(odds); }
+std::string displayStake(double stake) { return displayNumber(roundTo6(stake)); }
+std::string displayReserve(const Reserve& reserve) {
+    std::string text;
+    appendReserve(text, reserve);
+    return text;
 }

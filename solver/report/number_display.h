@@ -4,15 +4,30 @@
 
 #include "solver/reserve.h"
 
+// The number display rule: how the report shows each of its numbers. Every
+// number the report writes goes through here.
+//  - Odds in full: the shortest digits that read back as exactly the odds.
+//  - Stakes rounded to 6 decimal places, then shown the same way.
+//  - The reserve like a stake, except that the exact integer 1 of a search
+//    that chose nothing shows as "1".
+// The shortest digits are written in plain notation with at least one digit
+// after the point for decimal exponents -4..15 ("2.0", "0.0001", "-0.0") and
+// in scientific notation otherwise ("5e-05", "1e+16"). Non-finite values show
+// as "inf", "-inf" and "nan". Independent of the locale.
+
 // Rounds to 6 decimal places from the exact binary value, ties to even, and
 // returns the nearest double to that decimal. Non-finite values pass unchanged.
 double roundTo6(double x);
 
-// The shortest digits that read back as exactly `x`, in plain notation with at
-// least one digit after the point for decimal exponents -4..15 ("2.0", "0.0001",
-// "-0.0") and scientific notation otherwise ("5e-05", "1e+16").
-// Non-finite values show as "inf", "-inf" and "nan". Independent of the locale.
+// The shortest digits of `x`, as above.
 std::string displayNumber(double x);
 
-// The reserve rounded to 6 places; the exact integer 1 shows as "1".
+std::string displayOdds(double odds);
+std::string displayStake(double stake);
 std::string displayReserve(const Reserve& reserve);
+
+// The same, appended to `text` without a string of their own: the report
+// writes a million of them.
+void appendOdds(std::string& text, double odds);
+void appendStake(std::string& text, double stake);
+void appendReserve(std::string& text, const Reserve& reserve);

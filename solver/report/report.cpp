@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solver/bookkeeping/frontier.h"
+#include "solver/bookkeeping/position.h"
 #include "solver/report/number_display.h"
 #include "solver/zero_denominator_error.h"
 
@@ -22,7 +23,7 @@ std::vector<FrontierSums> sumAllFrontiers(const PreorderLayout& layout) {
         if (!layout.node(position)->chosen)
             continue;
         const std::size_t owner = chosenAbove.back();
-        sums[owner].add(layout.odds(owner), layout.prob(position), layout.odds(position));
+        sums[owner].add(layout.odds(owner), layout, position);
         chosenAbove.push_back(position);
     }
     return sums;
@@ -48,15 +49,20 @@ void appendStakeLine(const Node& node, std::string& text) {
     text += "Vsadit na možnost ";
     text += node.name;
     text += " s kurzem ";
-    text += displayNumber(node.odds);
+    appendOdds(text, node.odds);
     text += " částku: ";
-    text += displayNumber(roundTo6(node.amount));
+    appendStake(text, node.amount);
     text += '\n';
+}
+
+void clearStakesFrom(const PreorderLayout& layout, std::size_t first) {
+    for (std::size_t position = first; position < layout.size(); ++position)
+        layout.node(position)->amount = 0;
 }
 
 } // namespace
 
-std::string reserveLine(const Reserve& reserve) { return "Nevsadit částku: " + displayReserve(reserve); }
+void clearStakes(const PreorderLayout& layout) { clearStakesFrom(layout, 0); }
 
 // The stakes over the whole tree in preorder: each node receives the running
 // wealth `sum` of its parent plus the parent's amount × odds (the root
@@ -70,12 +76,13 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
     // The ancestors of the node at hand, root first: where each one's
     // subtree ends, and the wealth it hands its children. Two vectors in step
     // rather than one of pairs, which padding would make a third larger.
-    const Node& root = *layout.node(0);
-    std::vector<std::uint32_t> openEnds;
+    Node& root = *layout.node(0);
+    root.amount = 0; // never chosen
+    std::vector<Position> openEnds;
     std::vector<double> openSums;
     openEnds.reserve(layout.depth() + 1);
     openSums.reserve(layout.depth() + 1);
-    openEnds.push_back(static_cast<std::uint32_t>(layout.size()));
+    openEnds.push_back(static_cast<Position>(layout.size()));
     openSums.push_back(c.value + root.amount * root.odds); // c + 0 × 1: -0.0 becomes 0.0
     for (std::size_t position = 1; position < layout.size(); ++position) {
         while (position >= openEnds.back()) {
@@ -86,9 +93,16 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
         const double sum = openSums.back();
         if (node.chosen) {
             const FrontierSums& own = frontier[position];
-            node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
-                          - (sum / node.odds);
+            try {
+                node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
+                              - (sum / node.odds);
+            } catch (const ZeroDenominatorError&) {
+                clearStakesFrom(layout, position);
+                throw;
+            }
             appendStakeLine(node, text);
+        } else {
+            node.amount = 0;
         }
         // A node hands its children a wealth of its own only when it differs
         // from the one it received, to the bit: when it is chosen, or when
@@ -96,9 +110,10 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
         const double forChildren = sum + node.amount * node.odds;
         if (layout.end(position) > position + 1
             && std::bit_cast<std::uint64_t>(forChildren) != std::bit_cast<std::uint64_t>(sum)) {
-            openEnds.push_back(static_cast<std::uint32_t>(layout.end(position)));
+            openEnds.push_back(static_cast<Position>(layout.end(position)));
             openSums.push_back(forChildren);
         }
     }
-    text += reserveLine(c);
+    text += "Nevsadit částku: ";
+    appendReserve(text, c);
 }

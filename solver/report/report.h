@@ -8,11 +8,12 @@
 // The strategy report of a search: `layout` is the tree as the search laid it
 // out, with the `chosen` marks it left on the nodes, and `c` the reserve it
 // found. One line per chosen option in tree order,
-// "Vsadit na možnost {name} s kurzem {odds} částku: {stake}\n", each stake
-// also kept in the node's `amount`, then "Nevsadit částku: {reserve}" with no
-// line break. Throws ZeroDenominatorError; `text` then holds the
-// stake lines written so far and no reserve line.
+// "Vsadit na možnost {name} s kurzem {odds} částku: {stake}\n", then
+// "Nevsadit částku: {reserve}" with no line break. Each chosen node's stake is
+// kept in its `amount`, and every other node's `amount` set to 0. Throws
+// ZeroDenominatorError; `text` then holds the stake lines written so far and
+// no reserve line, and the nodes not reached have `amount` 0.
 void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& text);
 
-// "Nevsadit částku: {reserve}", with no line break.
-std::string reserveLine(const Reserve& reserve);
+// Every node's `amount` to 0, for a search that ends without a report.
+void clearStakes(const PreorderLayout& layout);

@@ -8,7 +8,7 @@
 // The candidates waiting to be chosen, highest revenue first; a newcomer goes
 // behind every waiting candidate of equal revenue. Each entry keeps the
 // revenue it was queued with, which the search keeps valid while it waits
-// (see `choose` in search.cpp). No two entries share an arrival, so the order
+// (see `choose` in search.cpp, which states the invariant). No two entries share an arrival, so the order
 // is total.
 //
 // The first candidates of a search, one per child of the root, arrive
@@ -28,10 +28,11 @@ public:
         nextFirst_ = 0;
         later_.clear();
     }
-    void reserve(std::size_t count) { first_.reserve(count); }
 
     // The first candidates, in the order they arrive; `sortFirst` orders them
-    // once they are all in, before anything is read or pushed.
+    // once they are all in, before anything is read or pushed. `expectFirst`
+    // makes room for `count` of them at once.
+    void expectFirst(std::size_t count) { first_.reserve(count); }
     void pushFirst(double revenue, std::size_t position) { first_.push_back({revenue, nextArrival_++, position}); }
     void sortFirst() {
         std::sort(first_.begin(), first_.end(), [](const Entry& a, const Entry& b) { return Behind{}(b, a); });

@@ -7,14 +7,13 @@ namespace {
 // The sign of 1 − Q′ from the owner's running sums, with the candidate
 // joined in place of its own frontier: true when below zero, false when not,
 // nothing when the sums are not kept or their bounds cannot tell.
-std::optional<bool> overdrawFromBounds(const ChosenFrontiers& frontiers, std::size_t owner, std::size_t position) {
-    const RunningSums* kept = frontiers.runningSums(owner);
+std::optional<bool> overdrawFromBounds(const PreorderLayout& layout, const Frontiers& frontiers, std::size_t owner,
+                                       std::size_t position) {
+    const RunningSums* kept = frontiers.kept(owner);
     if (kept == nullptr)
         return std::nullopt;
-    const PreorderLayout& layout = frontiers.layout();
     RunningSums joined = *kept;
-    const RunningSums* own = frontiers.runningSums(position);
-    joined.join(*layout.node(position), own != nullptr ? *own : frontiers.runningSumsOf(position));
+    joined.join(*layout.node(position), frontiers.runningSumsOf(position));
     const auto denominator = joined.denominator(*layout.node(owner));
     if (denominator && denominator->high < 0)
         return true;
@@ -25,21 +24,21 @@ std::optional<bool> overdrawFromBounds(const ChosenFrontiers& frontiers, std::si
 
 // Q′ added up in walk order: the owner's members before the candidate, the
 // candidate, and those after its subtree; the ones inside it make way for it.
-double oddsQuotientWith(const ChosenFrontiers& frontiers, std::size_t owner, std::size_t position) {
-    const PreorderLayout& layout = frontiers.layout();
+double oddsQuotientWith(const ChosenOptions& chosen, std::size_t owner, std::size_t position) {
+    const PreorderLayout& layout = chosen.layout();
     const double ownerOdds = layout.odds(owner);
     const std::size_t ownEnd = layout.end(position);
     FrontierSums sums;
     bool joined = false;
     const auto joinCandidate = [&] {
-        sums.add(ownerOdds, layout.prob(position), layout.odds(position));
+        sums.add(ownerOdds, layout, position);
         joined = true;
     };
-    frontiers.forEachFrontierMember(owner, [&](std::size_t member) {
+    chosen.forEachFrontierMember(owner, [&](std::size_t member) {
         if (!joined && member > position)
             joinCandidate();
         if (member < position || member >= ownEnd)
-            sums.add(ownerOdds, layout.prob(member), layout.odds(member));
+            sums.add(ownerOdds, layout, member);
     });
     if (!joined)
         joinCandidate();
@@ -54,11 +53,11 @@ double oddsQuotientWith(const ChosenFrontiers& frontiers, std::size_t owner, std
 //    frontier), and only when these bounds cannot tell, a walk of V's frontier;
 //  - when V's frontier is small, a walk of it.
 // Neither walks the candidate's subtree or the path up to V.
-bool wouldOverdrawChosenAncestor(const ChosenFrontiers& frontiers, std::size_t position) {
-    const std::size_t owner = frontiers.nearestChosenAncestor(position);
+bool wouldOverdrawChosenAncestor(ChosenOptions& chosen, const Frontiers& frontiers, std::size_t position) {
+    const std::size_t owner = chosen.nearestChosenAncestor(position);
     if (owner == 0)
         return false;
-    if (const auto decided = overdrawFromBounds(frontiers, owner, position))
+    if (const auto decided = overdrawFromBounds(chosen.layout(), frontiers, owner, position))
         return *decided;
-    return 1 - oddsQuotientWith(frontiers, owner, position) < 0;
+    return 1 - oddsQuotientWith(chosen, owner, position) < 0;
 }

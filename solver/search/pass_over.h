@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "solver/bookkeeping/chosen_frontiers.h"
+#include "solver/bookkeeping/chosen_options.h"
+#include "solver/bookkeeping/frontiers.h"
 
 // The program's own step, for soundness: whether choosing the candidate at
 // `position` would turn 1 − Q of its nearest chosen ancestor V (the root does
@@ -11,4 +12,4 @@
 // negative wealth in V's own outcome, which can happen; the search passes
 // such a candidate over. A denominator of exactly zero, or not a number, is
 // not below zero.
-bool wouldOverdrawChosenAncestor(const ChosenFrontiers& frontiers, std::size_t position);
+bool wouldOverdrawChosenAncestor(ChosenOptions& chosen, const Frontiers& frontiers, std::size_t position);

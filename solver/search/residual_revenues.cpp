@@ -6,7 +6,7 @@
 
 void ResidualRevenues::reset() {
     exactFrontierLimit_ = exactFrontierLimitSetting_;
-    const PreorderLayout& layout = frontiers_.layout();
+    const PreorderLayout& layout = chosen_.layout();
     candidates_.reset(layout.size(),
                       [&](std::size_t position) { return layout.prob(position) * layout.odds(position); });
     candidates_.remove(0); // the root is never a candidate
@@ -16,16 +16,17 @@ void ResidualRevenues::reset() {
 
 // ((prob − P) × odds) ÷ (1 − Q) from the sums of the node's own frontier.
 void ResidualRevenues::setResidualRevenue(std::size_t position, const FrontierSums& sums) {
+    const PreorderLayout& layout = chosen_.layout();
     const double revenue =
-        divideOrThrow((frontiers_.layout().prob(position) - sums.prob) * frontiers_.layout().odds(position),
-                      1 - sums.oddsQuotient, "zbytkový výnos možnosti", &frontiers_.layout().node(position)->name);
+        divideOrThrow((layout.prob(position) - sums.prob) * layout.odds(position), 1 - sums.oddsQuotient,
+                      "zbytkový výnos možnosti", &layout.node(position)->name);
     stageCandidate(position, revenue, true);
 }
 
 // The exact residual revenue of a node the candidate index holds a bound for.
 void ResidualRevenues::settleRevenue(std::size_t position) {
     ++counts_.settled;
-    setResidualRevenue(position, frontiers_.sumFrontierOf(position));
+    setResidualRevenue(position, frontiers_.sum(position));
     candidates_.refresh();
 }
 
@@ -33,7 +34,7 @@ void ResidualRevenues::settleRevenue(std::size_t position) {
 // of its frontier, kept from now on if they were not. Returns false when they
 // cannot tell, not even whether the denominator is zero.
 bool ResidualRevenues::boundRevenue(std::size_t position) {
-    const auto bounds = frontiers_.keepRunningSums(position).revenue(*frontiers_.layout().node(position));
+    const auto bounds = frontiers_.keep(position).revenue(*chosen_.layout().node(position));
     if (!bounds)
         return false;
     ++counts_.bounded;
@@ -48,16 +49,16 @@ bool ResidualRevenues::boundRevenue(std::size_t position) {
 void ResidualRevenues::recomputeSmallFrontiers(std::span<const std::size_t> topDown) {
     std::vector<std::size_t>& enclosing = enclosingFrontier_;
     enclosing.clear();
-    frontiers_.forEachFrontierMember(topDown.front(), [&](std::size_t member) { enclosing.push_back(member); });
+    chosen_.forEachFrontierMember(topDown.front(), [&](std::size_t member) { enclosing.push_back(member); });
     std::size_t first = 0;
     std::size_t last = enclosing.size();
     for (const std::size_t ancestor : topDown) {
         while (first < last && enclosing[first] < ancestor)
             ++first;
-        while (last > first && enclosing[last - 1] >= frontiers_.layout().end(ancestor))
+        while (last > first && enclosing[last - 1] >= chosen_.layout().end(ancestor))
             --last;
-        setResidualRevenue(
-            ancestor, sumFrontier(frontiers_.layout(), ancestor, std::span(enclosing).subspan(first, last - first)));
+        setResidualRevenue(ancestor,
+                           sumOfMembers(chosen_.layout(), ancestor, std::span(enclosing).subspan(first, last - first)));
         ++counts_.addedUp;
     }
 }
@@ -69,7 +70,7 @@ void ResidualRevenues::recomputeAfterChoosing(std::size_t chosen, std::span<cons
     candidates_.stageRemoval(chosen); // refreshed with the revenues it changes
     // Frontiers only grow going up, so the large ones come first.
     auto small = ancestors.begin();
-    for (; small != ancestors.end() && frontiers_.frontierSize(*small) > exactFrontierLimit_; ++small) {
+    for (; small != ancestors.end() && frontiers_.size(*small) > exactFrontierLimit_; ++small) {
         if (!boundRevenue(*small))
             settleRevenue(*small);
     }
@@ -85,19 +86,19 @@ void ResidualRevenues::passOver(std::size_t position) {
 }
 
 std::optional<ResidualRevenues::Candidate> ResidualRevenues::bestIn(std::size_t top) {
-    const std::size_t end = frontiers_.layout().end(top);
+    const std::size_t end = chosen_.layout().end(top);
     CandidateIndex::Entry best = candidates_.best(top, end);
     // A winner held only as a bound is made exact, which may let another
     // win. What is no candidate holds nothing in the index (`stageCandidate`,
     // the removals at a choice and a pass-over), so it never wins.
-    while (best.revenue > 0 && !best.exact) {
+    while (best.value > 0 && !best.exact) {
         assert(isCandidate(best.position));
         settleRevenue(best.position);
         best = candidates_.best(top, end);
     }
-    assert(!(best.revenue > 0) || isCandidate(best.position));
-    if (best.revenue > 0)
-        return Candidate{best.revenue, best.position};
+    assert(!(best.value > 0) || isCandidate(best.position));
+    if (best.value > 0)
+        return Candidate{best.value, best.position};
 
     // Nothing above zero: the search starts from max 0 with ≥ for the top node
     // alone, so it wins with a revenue of exactly zero.
@@ -106,7 +107,7 @@ std::optional<ResidualRevenues::Candidate> ResidualRevenues::bestIn(std::size_t 
     if (!candidates_.isExact(top))
         settleRevenue(top);
     const CandidateIndex::Entry& own = candidates_.at(top);
-    if (!(own.revenue >= 0)) // not-a-number is held as the lowest double
+    if (!(own.value >= 0)) // not-a-number is held as the lowest double
         return std::nullopt;
-    return Candidate{own.revenue, top};
+    return Candidate{own.value, top};
 }

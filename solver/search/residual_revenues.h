@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "solver/bookkeeping/candidate_index.h"
-#include "solver/bookkeeping/chosen_frontiers.h"
+#include "solver/bookkeeping/chosen_options.h"
 #include "solver/bookkeeping/frontier.h"
+#include "solver/bookkeeping/frontiers.h"
 #include "solver/bookkeeping/position_set.h"
-
-// How the last search got its residual revenues: the benchmark shows these
-// beside its timings.
-struct RevenueCounts {
-    std::size_t addedUp = 0;    // over small frontiers, in walk order
-    std::size_t bounded = 0;    // over large frontiers, from running sums
-    std::size_t settled = 0;    // over large frontiers, when bounds were not enough
-    std::size_t passedOver = 0; // candidates whose stake would have overdrawn
-};
+#include "solver/search_counts.h"
 
 // The residual revenue of every option through one search, and which options
 // are still candidates. The search asks two things of it: the best candidate
@@ -41,8 +34,9 @@ public:
 
     static constexpr std::size_t kDefaultExactFrontierLimit = 16;
 
-    explicit ResidualRevenues(ChosenFrontiers& frontiers)
-        : frontiers_(frontiers) {}
+    ResidualRevenues(const ChosenOptions& chosen, Frontiers& frontiers)
+        : chosen_(chosen),
+          frontiers_(frontiers) {}
 
     // Frontiers of up to `limit` nodes are added up in walk order whenever
     // they change; larger ones are kept as running sums with bounds. Every
@@ -51,14 +45,14 @@ public:
     void setExactFrontierLimit(std::size_t limit) { exactFrontierLimitSetting_ = limit; }
 
     // Every revenue prob × odds and every option but the root a candidate,
-    // over the layout the frontiers were just reset to.
+    // over the layout just made.
     void reset();
 
     // The one eligibility test of the search: whether the node at `position`
     // may still be chosen. Whatever it turns down stays turned down for the
     // rest of the search.
     bool isCandidate(std::size_t position) const {
-        return position != 0 && !frontiers_.isChosen(position) && !passedOver_.contains(position);
+        return position != 0 && !chosen_.isChosen(position) && !passedOver_.contains(position);
     }
 
     // `findBestRevenue` of the subtree at `top`, started with max 0: the
@@ -90,7 +84,8 @@ private:
     bool boundRevenue(std::size_t position);
     void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
 
-    ChosenFrontiers& frontiers_;
+    const ChosenOptions& chosen_;
+    Frontiers& frontiers_;
     std::size_t exactFrontierLimitSetting_ = kDefaultExactFrontierLimit;
     std::size_t exactFrontierLimit_ = kDefaultExactFrontierLimit; // for the search under way
     CandidateIndex candidates_;

@@ -3,10 +3,10 @@
 #include "solver/search/pass_over.h"
 #include "solver/zero_denominator_error.h"
 
-// The greedy procedure, step by step. The queue lives here; the residual
-// revenues, the reserve and the chosen options live in the search state,
-// which answers each step exactly while doing only the work whose result can
-// change.
+// The greedy procedure, step by step, over the parts of the search state:
+// the queue, the chosen options and their frontiers, the residual revenues
+// and the reserve. Each answers its step exactly while doing only the work
+// whose result can change.
 //
 // One step is the program's own, for soundness: a front candidate whose
 // stake would turn its nearest chosen ancestor's 1 − Q below zero is passed
@@ -18,18 +18,19 @@ namespace {
 // last search.
 void resetTree(OptionTree& tree, SearchState& state) {
     state.priorityQueue.clear();
-    state.frontiers.reset(tree);
+    state.chosen.reset(tree);
+    state.frontiers.reset();
     state.revenues.reset();
     state.reserve.reset();
 }
 
 // Queues the best candidate of each child of the root.
 void findFirstRevenues(SearchState& state) {
-    const PreorderLayout& layout = state.frontiers.layout();
+    const PreorderLayout& layout = state.chosen.layout();
     std::size_t children = 0;
     for (std::size_t top = 1; top < layout.size(); top = layout.end(top))
         ++children;
-    state.priorityQueue.reserve(children);
+    state.priorityQueue.expectFirst(children);
     for (std::size_t top = 1; top < layout.size(); top = layout.end(top)) {
         if (const auto best = state.revenues.bestIn(top))
             state.priorityQueue.pushFirst(best->revenue, best->position);
@@ -43,8 +44,8 @@ void addBestToPriorityQueue(SearchState& state, std::size_t top) {
         state.priorityQueue.push(best->revenue, best->position);
 }
 
-// The loop's three tests, in order: the queue is not empty, 10^-8 < c, and
-// c < (front revenue − 10^-8), with c read once for both.
+// The loop's three tests, in order: the queue is not empty, then the two on
+// the reserve (SearchReserve::kTolerance).
 bool frontMayBeChosen(SearchState& state) {
     return !state.priorityQueue.empty()
            && state.reserve.allowsChoosingBelow(state.priorityQueue.front().revenue - SearchReserve::kTolerance);
@@ -60,27 +61,35 @@ bool frontMayBeChosen(SearchState& state) {
 //
 // A pass that fails on a zero denominator keeps the reserve of before it.
 void choose(SearchState& state, std::size_t chosen) {
-    const std::span<const std::size_t> ancestors = state.frontiers.markChosen(chosen);
+    const ChosenOptions::Marked marked = state.chosen.markChosen(chosen);
+    state.frontiers.join(chosen, marked);
     try {
-        state.revenues.recomputeAfterChoosing(chosen, ancestors);
+        state.revenues.recomputeAfterChoosing(chosen, marked.ancestors);
     } catch (const ZeroDenominatorError&) {
         state.reserve.settleBefore(chosen);
         throw;
     }
-    addBestToPriorityQueue(state, state.frontiers.layout().top(chosen));
+    addBestToPriorityQueue(state, state.chosen.layout().top(chosen));
     state.reserve.afterChoosing(chosen);
+}
+
+} // namespace
+
+void startSearch(OptionTree& tree, SearchState& state) {
+    resetTree(tree, state);
+    findFirstRevenues(state);
 }
 
 // One pass of the search: chooses the front candidate if the loop's tests
 // allow, and returns it (null at the end). A front candidate that would
 // overdraw its nearest chosen ancestor is passed over first, and the best
 // other candidate of its subtree of the root queued in its place.
-Node* chooseNextCandidate(SearchState& state) {
-    const PreorderLayout& layout = state.frontiers.layout();
+Node* chooseNext(SearchState& state) {
+    const PreorderLayout& layout = state.chosen.layout();
     while (frontMayBeChosen(state)) {
         const std::size_t front = state.priorityQueue.front().position;
         state.priorityQueue.popFront();
-        if (wouldOverdrawChosenAncestor(state.frontiers, front)) {
+        if (wouldOverdrawChosenAncestor(state.chosen, state.frontiers, front)) {
             state.revenues.passOver(front);
             addBestToPriorityQueue(state, layout.top(front));
             continue;
@@ -91,22 +100,9 @@ Node* chooseNextCandidate(SearchState& state) {
     return nullptr;
 }
 
-} // namespace
-
-void startSearch(OptionTree& tree, SearchState& state) {
-    resetTree(tree, state);
-    findFirstRevenues(state);
-}
-
-Node* chooseNext(SearchState& state) {
-    Node* chosen = chooseNextCandidate(state);
-    state.reserve.settle();
-    return chosen;
-}
-
 void findStrategy(OptionTree& tree, SearchState& state) {
     startSearch(tree, state);
-    while (chooseNextCandidate(state) != nullptr) {
+    while (chooseNext(state) != nullptr) {
     }
     state.reserve.settle();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/node.h"
 #include "model/option_tree.h"
 #include "solver/search/search_state.h"
 
@@ -9,15 +10,16 @@
 // A zero denominator throws ZeroDenominatorError; marks and `c` then stay as
 // they were when the search stopped.
 
-// The whole search, from a reset to the last choice.
+// The whole search: startSearch, chooseNext until it returns null, and the
+// reserve settled for the report.
 void findStrategy(OptionTree& tree, SearchState& state);
 
-// The search pass by pass, for callers that watch it: startSearch empties the
-// queue, sets `c` to the integer 1, resets the tree and queues the first
-// candidates; each chooseNext makes one choice while the queue is not empty,
-// the reserve exceeds 1e-08 and the front candidate's revenue exceeds the
-// reserve by more than 1e-08, and returns the chosen node (null at the end).
-// A front candidate that would overdraw its nearest chosen ancestor is passed
-// over on the way, for good in this search. `c` is exact after each.
+// The search pass by pass, the same code findStrategy runs. startSearch
+// empties the queue, sets `c` to the integer 1, resets the tree and queues
+// the first candidates. Each chooseNext makes one choice while the loop's
+// tests allow (search_reserve.h), and returns the chosen node (null at the
+// end). A front candidate that would overdraw its nearest chosen ancestor is
+// passed over on the way, for good in this search. Between passes `c` may be
+// held as bounds; `state.reserve.exact()` reads it without changing the path.
 void startSearch(OptionTree& tree, SearchState& state);
 Node* chooseNext(SearchState& state);

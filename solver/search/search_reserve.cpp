@@ -27,13 +27,13 @@ void SearchReserve::afterChoosing(std::size_t chosen) {
     if (frontiers_.rootFrontierChanges() == rootFrontierChangesSeen_)
         return; // the root's frontier, and so c, stays as it was
     rootFrontierChangesSeen_ = frontiers_.rootFrontierChanges();
-    if (const auto bounds = frontiers_.runningSums(0)->reserve(*frontiers_.layout().node(0))) {
+    if (const auto bounds = frontiers_.kept(0)->reserve(*chosen_.layout().node(0))) {
         c_ = Reserve::fromDouble(c_.value); // no longer the integer 1
         bounds_ = bounds;
         return;
     }
     try {
-        addUp(ChosenFrontiers::kNone);
+        addUp(ChosenOptions::kNone);
     } catch (const ZeroDenominatorError&) {
         settleBefore(chosen);
         throw;
@@ -42,7 +42,7 @@ void SearchReserve::afterChoosing(std::size_t chosen) {
 
 void SearchReserve::settle() {
     if (bounds_)
-        addUp(ChosenFrontiers::kNone);
+        addUp(ChosenOptions::kNone);
 }
 
 // The bounds of before the choice excluded a zero denominator, so adding up
@@ -52,12 +52,17 @@ void SearchReserve::settleBefore(std::size_t chosen) {
         addUp(chosen);
 }
 
+Reserve SearchReserve::exact() const { return bounds_ ? Reserve::fromDouble(addedUp(ChosenOptions::kNone)) : c_; }
+
 // (root.prob − P) ÷ (1 − Q) over the root's frontier in walk order, with
 // `leftOut` as before it was chosen.
+double SearchReserve::addedUp(std::size_t leftOut) const {
+    const FrontierSums sums = frontiers_.sum(0, leftOut);
+    return divideOrThrow(chosen_.layout().prob(0) - sums.prob, 1 - sums.oddsQuotient, "rezerva");
+}
+
 void SearchReserve::addUp(std::size_t leftOut) {
     ++addedUp_;
-    const PreorderLayout& layout = frontiers_.layout();
-    const FrontierSums sums = frontiers_.sumFrontierOf(0, leftOut);
-    c_ = Reserve::fromDouble(divideOrThrow(layout.prob(0) - sums.prob, 1 - sums.oddsQuotient, "rezerva"));
+    c_ = Reserve::fromDouble(addedUp(leftOut));
     bounds_.reset();
 }

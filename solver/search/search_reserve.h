@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "solver/bookkeeping/chosen_frontiers.h"
+#include "solver/bookkeeping/chosen_options.h"
+#include "solver/bookkeeping/frontiers.h"
 #include "solver/reserve.h"
 
 // The reserve `c` through one search: it answers the loop's two tests on c
@@ -12,10 +13,14 @@
 // asked to settle, and when a pass fails.
 class SearchReserve {
 public:
+    // The loop's margin: an option is chosen only while 10^-8 < c and its
+    // revenue exceeds c by more than 10^-8. Every comparison with it is made
+    // on exact values: bounds decide only when they lie wholly on one side.
     static constexpr double kTolerance = 1e-08;
 
-    explicit SearchReserve(const ChosenFrontiers& frontiers)
-        : frontiers_(frontiers) {}
+    SearchReserve(const ChosenOptions& chosen, const Frontiers& frontiers)
+        : chosen_(chosen),
+          frontiers_(frontiers) {}
 
     // The integer 1, as every search starts.
     void reset();
@@ -39,12 +44,18 @@ public:
     // The reserve `c`: exact once settled.
     const Reserve& value() const { return c_; }
 
+    // The exact reserve at any point of the search, settled or not; reading
+    // it changes nothing, so a search that is watched takes the same path.
+    Reserve exact() const;
+
     std::size_t timesAddedUp() const { return addedUp_; }
 
 private:
+    double addedUp(std::size_t leftOut) const;
     void addUp(std::size_t leftOut);
 
-    const ChosenFrontiers& frontiers_;
+    const ChosenOptions& chosen_;
+    const Frontiers& frontiers_;
     std::size_t rootFrontierChangesSeen_ = 0; // c is of the root's frontier after that many
     Reserve c_;
     std::optional<RunningSums::Interval> bounds_; // while set, `c_` is stale

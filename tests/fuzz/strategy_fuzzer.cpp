@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const comparison::Result expected = comparison::referenceResult(bet);
         for (const std::size_t limit : {std::size_t{0}, std::size_t{16}}) {
-            bet.search.setExactFrontierLimit(limit);
+            bet.solver.setExactFrontierLimit(limit);
             const std::string found = comparison::difference(expected, comparison::programResult(bet));
             if (!found.empty())
                 fail("search " + std::to_string(search) + " at limit " + std::to_string(limit) + ": " + found);

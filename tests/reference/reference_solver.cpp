@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "reference/reference_display.h"
 #include "solver/report/number_display.h"
 #include "solver/zero_denominator_error.h"
 
@@ -204,7 +205,7 @@ Node* chooseNext(OptionTree& tree) {
 
 } // namespace
 
-void findStrategy(OptionTree& tree, SearchState& /*unused*/) {
+void findStrategy(OptionTree& tree) {
     startSearch(tree);
     while (chooseNext(tree) != nullptr) {
     }
@@ -213,9 +214,9 @@ void findStrategy(OptionTree& tree, SearchState& /*unused*/) {
 Reserve reserve() { return c; }
 std::vector<Node*> queuedNodes() { return {queue.begin(), queue.end()}; }
 
-void writeReport(OptionTree& tree, SearchState& /*unused*/, std::string& text) {
+void writeReport(OptionTree& tree, std::string& text) {
     getAmount(*tree.root, c.value, text);
-    text += "Nevsadit částku: " + displayReserve(c);
+    text += "Nevsadit částku: " + reference::displayReserve(c);
 }
 
 } // namespace reference

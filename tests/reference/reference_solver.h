@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "model/option_tree.h"
-#include "solver/search/search_state.h"
+#include "solver/reserve.h"
+#include "solver/strategy_outcome.h"
 
 // The search and report exactly as the procedure reads, step by step: every
 // walk a recursion over the whole tree, every frontier summed afresh. The
@@ -14,10 +15,14 @@
 namespace reference {
 
 // The reference keeps its own program-wide state, as the procedure does: the
-// queue, the reserve `c` and the accumulators P and Q. It takes a
-// SearchState only to share the program's signatures, and leaves it alone.
-void findStrategy(OptionTree& tree, SearchState& unused);
-void writeReport(OptionTree& tree, SearchState& unused, std::string& text);
+// queue, the reserve `c` and the accumulators P and Q.
+void findStrategy(OptionTree& tree);
+void writeReport(OptionTree& tree, std::string& text);
+
+// The find-strategy action over these two steps.
+inline StrategyOutcome solve(OptionTree& tree) {
+    return runFindStrategy([&] { findStrategy(tree); }, [&](std::string& text) { writeReport(tree, text); });
+}
 
 // The reserve and the candidates still waiting after the last search, front first.
 Reserve reserve();

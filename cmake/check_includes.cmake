@@ -1,0 +1,18 @@
+# Run by kelly_check_includes: fails when a file includes a project header by
+# a path that ALLOWED does not match. FILES is a comma-separated list.
+string(REPLACE "," ";" files "${FILES}")
+set(failed FALSE)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^#include \"[^\"]*/")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+        if(NOT header MATCHES "${ALLOWED}")
+            message(SEND_ERROR "${file} includes ${header}, which its layer may not use")
+            set(failed TRUE)
+        endif()
+    endforeach()
+endforeach()
+if(failed)
+    message(FATAL_ERROR "A layer reaches past the layers below it (cmake/layers.cmake)")
+endif()
+file(TOUCH ${STAMP})

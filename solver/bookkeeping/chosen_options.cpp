@@ -1,0 +1,45 @@
+#include "solver/bookkeeping/chosen_options.h"
+
+#include <algorithm>
+
+void ChosenOptions::reset(OptionTree& tree) {
+    layout_.layOut(tree);
+    for (std::size_t position = 0; position < layout_.size(); ++position)
+        layout_.node(position)->chosen = false;
+    chosen_.reset(layout_.size());
+    chosenAncestorsMade_ = false;
+}
+
+ChosenOptions::Marked ChosenOptions::markChosen(std::size_t position) {
+    // The path up to the nearest chosen ancestor is walked, not looked up:
+    // each node on it has its residual revenue recomputed anyway.
+    ancestors_.clear();
+    for (std::size_t ancestor = layout_.parent(position); ancestor != 0; ancestor = layout_.parent(ancestor)) {
+        ancestors_.push_back(ancestor);
+        if (chosen_.contains(ancestor))
+            break;
+    }
+    std::reverse(ancestors_.begin(), ancestors_.end());
+    const bool joinsRootFrontier = ancestors_.empty() || !chosen_.contains(ancestors_.front());
+
+    layout_.node(position)->chosen = true;
+    chosen_.insert(position);
+    if (chosenAncestorsMade_)
+        chosenAncestors_.insert(position, layout_.end(position));
+    return {ancestors_, joinsRootFrontier};
+}
+
+std::size_t ChosenOptions::nearestChosenAncestor(std::size_t position) {
+    // Every ancestor but the root lies in [top, position): with nothing
+    // chosen there, there is none.
+    const std::size_t top = layout_.top(position);
+    if (chosen_.nextFrom(top) >= position)
+        return 0;
+    if (!chosenAncestorsMade_) {
+        chosenAncestors_.reset(layout_.size());
+        for (std::size_t chosen = chosen_.nextFrom(0); chosen != kNone; chosen = chosen_.nextFrom(chosen + 1))
+            chosenAncestors_.insert(chosen, layout_.end(chosen));
+        chosenAncestorsMade_ = true;
+    }
+    return chosenAncestors_.nearestAbove(position, top);
+}

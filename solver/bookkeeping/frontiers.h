@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "solver/bookkeeping/chosen_options.h"
+#include "solver/bookkeeping/frontier.h"
+#include "solver/bookkeeping/position.h"
+#include "solver/bookkeeping/running_sums.h"
+
+// The frontier of every option through one search: its size, and for the
+// root and each frontier that has grown large, its running sums. A small
+// frontier costs less to add up than to track; the running sums of a large
+// one are made once, when first asked for, and kept up to date from then on.
+class Frontiers {
+public:
+    explicit Frontiers(const ChosenOptions& chosen)
+        : chosen_(chosen) {}
+
+    // Every frontier empty, over the layout just made; the root's running
+    // sums kept, for the reserve.
+    void reset();
+
+    // The node at `position`, just marked chosen, takes the place of its own
+    // frontier in the frontiers that `marked` names.
+    void join(std::size_t position, const ChosenOptions::Marked& marked);
+
+    // How many choices so far changed the root's frontier: those with no
+    // chosen ancestor.
+    std::size_t rootFrontierChanges() const { return rootFrontierChanges_; }
+
+    std::size_t size(std::size_t position) const { return sizes_[position]; }
+
+    // P and Q of the frontier of the node at `position`, added up in walk
+    // order. With `leftOut`, as they were before that node was chosen: its
+    // own frontier in its place.
+    FrontierSums sum(std::size_t position, std::size_t leftOut = ChosenOptions::kNone) const;
+
+    // The running sums kept for the frontier at `position`, or null.
+    const RunningSums* kept(std::size_t position) const {
+        return slots_[position] == kNoSlot ? nullptr : &kept_[slots_[position]];
+    }
+    // The same, kept from now on if they were not.
+    const RunningSums& keep(std::size_t position);
+    // The running sums of the frontier at `position`: a copy of the kept
+    // ones, or made afresh from its members.
+    RunningSums runningSumsOf(std::size_t position) const;
+
+private:
+    static constexpr Position kNoSlot = UINT32_MAX;
+
+    const ChosenOptions& chosen_;
+    std::vector<Position> sizes_; // members, at most the positions there are
+    std::vector<Position> slots_; // into `kept_`, or kNoSlot
+    std::vector<RunningSums> kept_;
+    std::size_t rootFrontierChanges_ = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+// How the last search got its residual revenues.
+struct RevenueCounts {
+    std::size_t addedUp = 0;    // over small frontiers, in walk order
+    std::size_t bounded = 0;    // over large frontiers, from running sums
+    std::size_t settled = 0;    // over large frontiers, when bounds were not enough
+    std::size_t passedOver = 0; // candidates whose stake would have overdrawn
+};
+
+// How the last search got its numbers: the benchmark shows these beside its
+// timings.
+struct SearchCounts {
+    RevenueCounts revenues;
+    std::size_t reservesAddedUp = 0; // the root's frontier in walk order
+};

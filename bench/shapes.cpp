@@ -46,7 +46,7 @@ private:
 void buildFlat(OptionTree& tree, std::size_t count) {
     const double prob = 0.95 / static_cast<double>(count);
     for (std::size_t i = 0; i < count; ++i)
-        updateTree(tree, 0, optionName(i), valueFor(i) / prob, prob);
+        updateTree(tree, 0, optionName(i), Odds{valueFor(i) / prob}, Probability{prob});
 }
 
 void buildBushy(OptionTree& tree, std::size_t count) {
@@ -56,7 +56,7 @@ void buildBushy(OptionTree& tree, std::size_t count) {
         const std::size_t branching = 4 + parent % 5;
         const double prob = tree.optionNodes[parent]->prob * 0.9 / static_cast<double>(branching);
         for (std::size_t k = 0; k < branching && added < count; ++k, ++added)
-            updateTree(tree, parent, optionName(added), valueFor(added) / prob, prob);
+            updateTree(tree, parent, optionName(added), Odds{valueFor(added) / prob}, Probability{prob});
         ++parent;
     }
 }
@@ -65,7 +65,7 @@ void buildChain(OptionTree& tree, std::size_t count) {
     double prob = 0.9;
     const double shrink = 1 - 1 / static_cast<double>(count);
     for (std::size_t i = 0; i < count; ++i) {
-        updateTree(tree, i, optionName(i), 1.3 / prob, prob);
+        updateTree(tree, i, optionName(i), Odds{1.3 / prob}, Probability{prob});
         prob *= shrink;
     }
 }
@@ -73,14 +73,14 @@ void buildChain(OptionTree& tree, std::size_t count) {
 void buildDeepChain(OptionTree& tree, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const bool good = i + 10 == count;
-        updateTree(tree, i, optionName(i), good ? 4.0 : 1.0, good ? 0.5 : 0.6);
+        updateTree(tree, i, optionName(i), Odds{good ? 4.0 : 1.0}, Probability{good ? 0.5 : 0.6});
     }
 }
 
 void buildPassOverChain(OptionTree& tree, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const bool top = i == 0;
-        updateTree(tree, i, optionName(i), top ? 3.0 : 2.0, 0.5);
+        updateTree(tree, i, optionName(i), Odds{top ? 3.0 : 2.0}, Probability{0.5});
     }
 }
 
@@ -91,7 +91,7 @@ void buildMarginChain(OptionTree& tree, std::size_t count) {
     // sub-option's odds are below its chosen ancestor's.
     const double shrink = 1 - 1e-12;
     for (std::size_t i = 0; i < count; ++i) {
-        updateTree(tree, i, optionName(i), random.uniform(0.8, 1.25) / prob, prob);
+        updateTree(tree, i, optionName(i), Odds{random.uniform(0.8, 1.25) / prob}, Probability{prob});
         prob *= shrink;
     }
 }
@@ -111,7 +111,8 @@ void buildMarket(OptionTree& tree, std::size_t count) {
             const double prob = shares[k] * split;
             const double estimate = prob * std::exp(random.normal(std::sqrt(0.08)));
             const double margin = random.uniform(0.04, 0.15);
-            updateTree(tree, parent, optionName(added), std::max(1.0, 1 / (estimate * (1 + margin))), prob);
+            updateTree(tree, parent, optionName(added), Odds{std::max(1.0, 1 / (estimate * (1 + margin)))},
+                       Probability{prob});
         }
         ++parent;
     }

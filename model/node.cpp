@@ -1,10 +1,10 @@
 #include "model/node.h"
 
-Node::Node(std::string name, double odds, double prob)
+Node::Node(std::string name, Odds odds, Probability prob)
     : name(std::move(name)),
-      prob(prob),
-      odds(odds),
-      revenue(prob * odds) {}
+      prob(prob.value),
+      odds(odds.value),
+      revenue(prob.value * odds.value) {}
 
 // Tear the subtree down with an explicit stack: a long chain of options would
 // otherwise nest one destructor call per level.

@@ -4,14 +4,22 @@
 #include <string>
 #include <vector>
 
+// An option's odds and probability travel as these two types, never as two
+// bare doubles, so that a call with the two swapped does not compile.
+struct Odds {
+    double value; // decimal: payout per unit staked, stake included
+};
+struct Probability {
+    double value; // absolute, not conditional on the parent
+};
+
 // One option of the bet: an event with decimal odds and an absolute probability.
 // A node owns its sub-events. Nodes are only ever appended, never removed; the
 // name and numbers never change once added, while `chosen` and `amount` are
 // written by each search and report.
 struct Node {
-    // Odds before probability, as everywhere the two are given together: the
-    // dialog's fields, updateTree and the tests' option rows.
-    Node(std::string name, double odds, double prob);
+    // Odds before probability, as the dialog asks for them.
+    Node(std::string name, Odds odds, Probability prob);
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;

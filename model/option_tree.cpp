@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 OptionTree::OptionTree()
-    : root(std::make_unique<Node>("Lambda", 1.0, 1.0)) {
+    : root(std::make_unique<Node>("Lambda", Odds{1.0}, Probability{1.0})) {
     options.push_back(root->name);
     optionNodes.push_back(root.get());
 }
 
-Node& updateTree(OptionTree& tree, std::size_t parentPosition, std::string name, double odds, double prob) {
+Node& updateTree(OptionTree& tree, std::size_t parentPosition, std::string name, Odds odds, Probability prob) {
     if (parentPosition >= tree.optionNodes.size())
         throw std::out_of_range("updateTree: no option at this position");
     Node& parent = *tree.optionNodes[parentPosition];

@@ -18,8 +18,8 @@ struct OptionTree {
     std::vector<Node*> optionNodes;   // the node of each `options` entry, same order
 };
 
-// Adds a new option as the last child of the node registered at `parentPosition`
+// Adds (it never updates) a new option as the last child of the node registered at `parentPosition`
 // in `options`, and registers its name and node at the end of both lists.
 // Parents are picked by position so that repeated names stay unambiguous.
 // Returns the new node; throws std::out_of_range for an unknown position.
-Node& updateTree(OptionTree& tree, std::size_t parentPosition, std::string name, double odds, double prob);
+Node& updateTree(OptionTree& tree, std::size_t parentPosition, std::string name, Odds odds, Probability prob);

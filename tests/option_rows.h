@@ -25,7 +25,7 @@ struct OptionRow {
 
 inline void addOptions(OptionTree& tree, const std::vector<OptionRow>& rows) {
     for (const auto& row : rows)
-        updateTree(tree, row.parent, row.name, row.odds, row.prob);
+        updateTree(tree, row.parent, row.name, Odds{row.odds}, Probability{row.prob});
 }
 
 // A tree's rows as they were added, every number to the last bit, as

@@ -32,7 +32,7 @@ TEST_P(ChosenAncestorsTest, FindsWhatAWalkUpTheParentsFinds) {
     for (std::size_t i = 1; i <= options; ++i) {
         // Mostly under one of the last few options, so that the tree is deep.
         const std::size_t parent = rng() % 3 == 0 ? rng() % i : i - 1 - rng() % std::min<std::size_t>(i, 3);
-        updateTree(tree, parent, "O", 2, 0.5);
+        updateTree(tree, parent, "O", Odds{2}, Probability{0.5});
     }
     PreorderLayout layout;
     layout.layOut(tree);

@@ -58,14 +58,14 @@ TEST_F(MainWindowTest, AddsOptionsAsLastChildOfTheirParentItem) {
 TEST_F(MainWindowTest, TreeViewShowsTwentyFiveRows) {
     QTreeWidget* tree = window->treeView();
     for (int i = 1; i <= 24; ++i)
-        window->addOption(0, "O" + std::to_string(i), 2, 0.01);
+        window->addOption(0, "O" + std::to_string(i), Odds{2}, Probability{0.01});
     tree->expandAll();
     QApplication::processEvents();
     const QRect lastRow = tree->visualItemRect(tree->topLevelItem(0)->child(23));
     EXPECT_TRUE(tree->viewport()->rect().contains(lastRow)) << lastRow.bottom();
     EXPECT_EQ(tree->verticalScrollBar()->maximum(), 0);
 
-    window->addOption(0, "O25", 2, 0.01);
+    window->addOption(0, "O25", Odds{2}, Probability{0.01});
     QApplication::processEvents();
     EXPECT_GT(tree->verticalScrollBar()->maximum(), 0);
 }

@@ -27,7 +27,7 @@ TEST(OptionTree, StartsWithLambdaAlone) {
 
 TEST(OptionTree, NewNodeStartsUnchosenWithRevenueProbTimesOdds) {
     OptionTree tree;
-    const Node& a = updateTree(tree, 0, "A", 3, 0.5);
+    const Node& a = updateTree(tree, 0, "A", Odds{3}, Probability{0.5});
     EXPECT_EQ(a.revenue, 1.5);
     EXPECT_FALSE(a.chosen);
     EXPECT_EQ(a.amount, 0.0);
@@ -76,7 +76,7 @@ TEST(OptionTree, RepeatedNamesAttachUnderThePickedEntryOnly) {
 
 TEST(OptionTree, UnknownParentPositionIsRefusedAndChangesNothing) {
     OptionTree tree;
-    EXPECT_THROW(updateTree(tree, 1, "A", 2, 0.5), std::out_of_range);
+    EXPECT_THROW(updateTree(tree, 1, "A", Odds{2}, Probability{0.5}), std::out_of_range);
     EXPECT_EQ(outline(*tree.root), "Lambda\n");
     EXPECT_EQ(tree.options.size(), 1u);
     expectListsInStep(tree);

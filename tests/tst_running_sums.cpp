@@ -92,7 +92,7 @@ public:
 
 private:
     Node& keep(const char* name, double odds, double prob) {
-        nodes_.push_back(std::make_unique<Node>(name, odds, prob));
+        nodes_.push_back(std::make_unique<Node>(name, Odds{odds}, Probability{prob}));
         return *nodes_.back();
     }
 
@@ -124,8 +124,8 @@ class RunningSumsTest : public testing::TestWithParam<BoundsCase> {};
 TEST_P(RunningSumsTest, HoldTheSequentialSums) {
     const BoundsCase& param = GetParam();
     Frontier frontier(seedFor(param.label));
-    const Node root("Lambda", 1, 1);
-    const Node owner("A", 1.05, 0.9);
+    const Node root("Lambda", Odds{1}, Probability{1});
+    const Node owner("A", Odds{1.05}, Probability{0.9});
     int given = 0; // a check on bounds never given would prove nothing
     for (int step = 0; step < 3000; ++step) {
         Node& node = frontier.newNode(param.terms);
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Frontiers, RunningSumsTest,
 TEST(RunningSums, HoldASumThatLosesItsSmallTermsInWalkOrder) {
     Frontier frontier(1);
     frontier.chooseTermsLostInWalkOrder(1e300, 1e300, 1e300);
-    const Node root("Lambda", 1, 1);
+    const Node root("Lambda", Odds{1}, Probability{1});
     const double reserve = frontier.sequential(root, false);
     EXPECT_EQ(reserve, 1.0); // (1 − 0) ÷ (1 − Q), with Q about 1e-297
     const auto bounds = frontier.bounds().reserve(root);
@@ -178,11 +178,11 @@ TEST(RunningSums, HoldASumThatLosesItsSmallTermsInWalkOrder) {
 TEST(RunningSums, HoldAfterAFrontierThatLostSmallTermsLeaves) {
     Frontier frontier(1);
     frontier.chooseTermsLostInWalkOrder(1, -1, 1e17);
-    Node replacing("D", 4, 0.25);
+    Node replacing("D", Odds{4}, Probability{0.25});
     frontier.choose(replacing, 0, frontier.size());
 
-    const Node root("Lambda", 1, 1);
-    const Node owner("A", 2, 0.9);
+    const Node root("Lambda", Odds{1}, Probability{1});
+    const Node owner("A", Odds{2}, Probability{0.9});
     EXPECT_TRUE(expectHolds(frontier.bounds().reserve(root), frontier.sequential(root, false), false));
     EXPECT_TRUE(expectHolds(frontier.bounds().revenue(owner), frontier.sequential(owner, true), false));
     const auto denominator = frontier.bounds().denominator(owner);

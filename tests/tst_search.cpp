@@ -175,7 +175,8 @@ TEST(Search, ChainOfAMillionOptions) {
     constexpr std::size_t kDepth = 1'000'000;
     for (std::size_t i = 0; i < kDepth; ++i) {
         const bool worthABet = i + 10 == kDepth;
-        updateTree(state.tree, i, worthABet ? "Dole" : "O", worthABet ? 4.0 : 1.0, worthABet ? 0.5 : 0.6);
+        updateTree(state.tree, i, worthABet ? "Dole" : "O", Odds{worthABet ? 4.0 : 1.0},
+                   Probability{worthABet ? 0.5 : 0.6});
     }
     EXPECT_EQ(strategyText(state), "Vsadit na možnost Dole s kurzem 4.0 částku: 0.333333\n"
                                    "Nevsadit částku: 0.666667");

@@ -45,14 +45,14 @@ int main(int argc, char* argv[]) {
     StrategySolver solver;
     MainWindow window(tree, solver, std::cerr);
     // The user guide's example, with the dialog open on its third option.
-    window.addOption(0, "Domácí", 2.2, 0.5);
-    window.addOption(1, "D2", 4, 0.25);
+    window.addOption(0, "Domácí", Odds{2.2}, Probability{0.5});
+    window.addOption(1, "D2", Odds{4}, Probability{0.25});
     OptionDialog* dialog = window.addOnClick();
     dialog->nameEntry()->setText(QStringLiteral("Remíza"));
     dialog->oddsEntry()->setText(QStringLiteral("3.5"));
     dialog->probEntry()->setText(QStringLiteral("0.25"));
-    window.addOption(0, "Remíza", 3.5, 0.25);
-    window.addOption(0, "Hosté", 4, 0.25);
+    window.addOption(0, "Remíza", Odds{3.5}, Probability{0.25});
+    window.addOption(0, "Hosté", Odds{4}, Probability{0.25});
     window.treeView()->expandAll();
     window.show();
 

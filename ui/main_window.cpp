@@ -69,7 +69,7 @@ StrategyWindow* MainWindow::solveOnClick() {
     return window;
 }
 
-void MainWindow::addOption(std::size_t parentPosition, const std::string& name, double odds, double prob) {
+void MainWindow::addOption(std::size_t parentPosition, const std::string& name, Odds odds, Probability prob) {
     updateTree(tree_, parentPosition, name, odds, prob);
     nodesIdentifiers_.push_back(insertItem(nodesIdentifiers_.at(parentPosition), name));
 }

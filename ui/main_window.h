@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "model/node.h"
+
 class OptionDialog;
 class QPushButton;
 class QTreeWidget;
@@ -40,7 +42,7 @@ public slots:
     StrategyWindow* solveOnClick();
     // Commits an option that passed the dialog's checks: the only place that
     // registers an option, so the names, the nodes and the items stay in step.
-    void addOption(std::size_t parentPosition, const std::string& name, double odds, double prob);
+    void addOption(std::size_t parentPosition, const std::string& name, Odds odds, Probability prob);
 
 private:
     QTreeWidgetItem* insertItem(QTreeWidgetItem* parent, const std::string& text);

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "model/node.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -30,11 +32,11 @@ public:
 
 signals:
     // The texts passed every check. `parentPosition` is the chosen entry of `options`.
-    void optionEntered(std::size_t parentPosition, const std::string& name, double odds, double prob);
+    void optionEntered(std::size_t parentPosition, const std::string& name, Odds odds, Probability prob);
 
 public slots:
-    // Run by "OK": checks the texts, and on success hands the option over and
-    // closes the dialog. A rejected text leaves everything as it is.
+    // Run by "OK": checks the texts, and only when they pass hands the option
+    // over and closes the dialog. A rejected text leaves everything as it is.
     void closeWindow();
 
 private:

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Empties the queue, sets `c` to the integer 1 and clears the marks of the
-// last search.
+// Starts a search afresh: empties the queue, lays the tree out anew with
+// nothing chosen and every revenue prob × odds, and sets `c` to the integer
+// 1. The stakes of the last report are the report's to clear (report.h).
 void resetTree(OptionTree& tree, SearchState& state) {
     state.priorityQueue.clear();
     state.chosen.reset(tree);
@@ -24,7 +25,8 @@ void resetTree(OptionTree& tree, SearchState& state) {
     state.reserve.reset();
 }
 
-// Queues the best candidate of each child of the root.
+// Queues the best candidate of each child of the root (the revenues it
+// finds are the reset's prob × odds).
 void findFirstRevenues(SearchState& state) {
     const PreorderLayout& layout = state.chosen.layout();
     std::size_t children = 0;

@@ -8,6 +8,8 @@ install(TARGETS kelly RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set_target_properties(kelly PROPERTIES INSTALL_RPATH "")
 install(FILES data/${KELLY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${KELLY_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The raster size is the one the program's windows load from the theme.
+install(FILES data/${KELLY_APP_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES data/${KELLY_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Compressed as Debian ships them: gzip -9 without a name or time stamp, so
@@ -48,5 +50,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the linked libraries
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n") # the X11/Wayland plugins, Qt's Czech texts
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, hicolor-icon-theme") # the X11/Wayland plugins, Qt's Czech texts, the icon theme the icon is installed into
 include(CPack)

@@ -7,7 +7,7 @@ KELLY_PACKAGES=(
 )
 KELLY_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool libx11-dev
+    xvfb xauth xdotool x11-utils libx11-dev
     clang libclang-rt-14-dev locales-all
     clang-format clang-tidy appstream desktop-file-utils dpkg-dev file lintian
     git binutils man-db

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Starts the program on a private Xvfb server, presses both buttons, then
-# closes the main window as a window manager would: the process must end with
-# status 0 although the dialog and the strategy window are still open.
-#   smoke_x11.sh PROGRAM CLOSE_WINDOW_HELPER
+# Starts the program on a private Xvfb server, presses both buttons, reads
+# the windows' properties as a taskbar does, then closes the main window as a
+# window manager would: the process must end with status 0 although the
+# dialog and the strategy window are still open.
+#   smoke_x11.sh PROGRAM CLOSE_WINDOW_HELPER DESKTOP_ENTRY
 set -euo pipefail
 program=$1
 close_window=$2
+desktop_entry=$3
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
@@ -52,9 +54,25 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 # Press the buttons from the keyboard: focus starts in the tree view, and Tab
 # walks down to "Přidej možnost", then "Najdi strategii".
 xdotool windowfocus --sync "$main" key Tab space
-find_window 'Nová možnost' >/dev/null || fail "the new-option dialog did not open"
+dialog=$(find_window 'Nová možnost') || fail "the new-option dialog did not open"
 xdotool windowfocus --sync "$main" key Tab space
-find_window 'Log-optimální strategie' >/dev/null || fail "the strategy window did not open"
+strategy=$(find_window 'Log-optimální strategie') || fail "the strategy window did not open"
+
+# A taskbar matches the window class to the desktop entry's StartupWMClass
+# and shows the window's icon; the dialog is transient for the main window,
+# the strategy window is not.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+for window in "$main" "$dialog" "$strategy"; do
+    xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+        fail "window class $(xprop -id "$window" WM_CLASS) instead of $wm_class"
+    xprop -id "$window" _NET_WM_ICON | grep -q "^_NET_WM_ICON(CARDINAL)" || fail "a window without an icon"
+done
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'; }
+[ "$(( $(transient_for "$dialog") ))" = "$(( main ))" ] || fail "the dialog is not transient for the main window"
+[ -z "$(transient_for "$main")" ] || fail "the main window is transient"
+[ -z "$(transient_for "$strategy")" ] || fail "the strategy window is transient"
+echo "window class $wm_class, icons, and the dialog transient for the main window"
 
 "$close_window" "$main"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done

@@ -1,5 +1,6 @@
 #include "widget_fixture.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
@@ -120,4 +121,34 @@ TEST_F(MainWindowTest, ClosingItEndsTheProgramWithOtherWindowsOpen) {
     window.reset(); // as the program's end does, when the loop has returned
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(strategy.isNull());
+}
+
+// What a screen reader gets of the tree: its name, no column heading, and
+// each option with its level and parent, as far as Qt's item views pass
+// them on (the description of each item).
+TEST_F(MainWindowTest, TreeNamesItsOptionsForAScreenReader) {
+    addThroughDialog("Domácí", "2.2", "0.5");
+    addThroughDialog("D2", "4", "0.25", 1);
+    window->treeView()->expandAll();
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window->treeView());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->text(QAccessible::Name), QStringLiteral("Strom možností"));
+    ASSERT_NE(tree->tableInterface(), nullptr);
+    EXPECT_EQ(tree->tableInterface()->columnDescription(0), QString());
+
+    QStringList heard;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface* child = tree->child(i);
+        if (child->role() == QAccessible::ColumnHeader) {
+            EXPECT_TRUE(child->state().invisible);
+            EXPECT_EQ(child->text(QAccessible::Name), QString());
+            continue;
+        }
+        EXPECT_EQ(child->role(), QAccessible::TreeItem);
+        heard << child->text(QAccessible::Name) + " (" + child->text(QAccessible::Description) + ")";
+    }
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("Lambda (úroveň 1)"),
+                                  QStringLiteral("Domácí (úroveň 2, pod možností „Lambda“)"),
+                                  QStringLiteral("D2 (úroveň 3, pod možností „Domácí“)")}));
 }

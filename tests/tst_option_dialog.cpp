@@ -12,6 +12,12 @@ TEST_F(OptionDialogTest, IsANonModalChildWindowOfTheRightShape) {
     EXPECT_EQ(dialog->size(), QSize(400, 200));
     EXPECT_EQ(dialog->parentWidget(), window.get());
     EXPECT_TRUE(dialog->isWindow());
+    // A dialog of the main window, which a window manager keeps over it and
+    // off the taskbar, and not modal.
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
 
     // Nine widgets, top to bottom, each centred and wholly inside the window.
     const auto labels = dialog->findChildren<QLabel*>();
@@ -35,6 +41,31 @@ TEST_F(OptionDialogTest, IsANonModalChildWindowOfTheRightShape) {
     EXPECT_EQ(dialog->okButton()->text(), QStringLiteral("OK"));
     EXPECT_TRUE(dialog->nameEntry()->text().isEmpty());
     EXPECT_EQ(dialog->parentChoice()->currentText(), QStringLiteral("Lambda"));
+}
+
+// Made larger, the dialog keeps each label right above the field it names
+// and gives the room it gains to the gaps between the pairs; at its first
+// size the labels share the room as they always did.
+TEST_F(OptionDialogTest, LabelsStayWithTheirFieldsWhenEnlarged) {
+    OptionDialog* dialog = pressAdd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const auto labels = dialog->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 4);
+    const QWidget* fields[] = {dialog->nameEntry(), dialog->oddsEntry(), dialog->probEntry(), dialog->parentChoice()};
+    std::vector<int> gapsAtFirst;
+    for (int i = 0; i < 4; ++i)
+        gapsAtFirst.push_back(fields[i]->geometry().top() - labels[i]->geometry().bottom());
+
+    dialog->resize(600, 600);
+    QTRY_COMPARE(dialog->size(), QSize(600, 600));
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(fields[i]->geometry().top() - labels[i]->geometry().bottom(), gapsAtFirst[i])
+            << labels[i]->text().toStdString();
+        if (i > 0) // the room gained lies between the pairs
+            EXPECT_GT(labels[i]->geometry().top() - fields[i - 1]->geometry().bottom(), 50);
+    }
+    EXPECT_GT(dialog->okButton()->geometry().top() - fields[3]->geometry().bottom(), 50);
 }
 
 // Not modal: with a dialog open and active, the main window still takes

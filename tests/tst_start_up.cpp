@@ -2,6 +2,8 @@
 // texts or the main window here.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,9 +38,20 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     MainWindow& window = program.mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Log-optimální sázení"));
-    // Its windows name the desktop entry that is installed with it.
+    // Its windows name the desktop entry that is installed with it, by the
+    // Wayland app id and by the X window class (the application name).
     EXPECT_TRUE(QFile::exists(QStringLiteral(KELLY_DATA_DIR "/") + QGuiApplication::desktopFileName() + ".desktop"))
         << QGuiApplication::desktopFileName().toStdString();
+    EXPECT_EQ(QCoreApplication::applicationName(), QGuiApplication::desktopFileName());
+    // Every window carries the program's icon; uninstalled, the built-in copy.
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(window.windowIcon().pixmap(64).isNull());
+    // The name a screen reader and the accessibility bus give the program,
+    // while no window title gains a suffix.
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("Log-optimální sázení"));
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     ASSERT_EQ(window.treeView()->topLevelItemCount(), 1);
     EXPECT_EQ(window.treeView()->topLevelItem(0)->text(0), QStringLiteral("Lambda"));
     EXPECT_EQ(program.tree().options, std::vector<std::string>{"Lambda"});

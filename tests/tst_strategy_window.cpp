@@ -3,6 +3,8 @@
 #include "solver/report/number_display.h"
 #include "widget_fixture.h"
 
+#include <QAccessible>
+
 #include <QScrollBar>
 
 #include <clocale>
@@ -67,6 +69,13 @@ TEST_F(StrategyWindowTest, IsAChildWindowWithAnEditableReport) {
     EXPECT_TRUE(strategy->isWindow());
     EXPECT_FALSE(strategy->textArea()->isReadOnly());
     EXPECT_TRUE(strategy->rect().contains(strategy->textArea()->geometry()));
+    // A window of its own that a user may keep beside the main window, not a
+    // dialog kept over it (the X11 smoke test reads its window properties).
+    EXPECT_EQ(strategy->windowType(), Qt::Window);
+    // A screen reader names the report's text area.
+    QAccessibleInterface* report = QAccessible::queryAccessibleInterface(strategy->textArea());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->text(QAccessible::Name), QStringLiteral("Výpis strategie"));
 }
 
 // Many chosen options: every line, the reserve line included, can be scrolled to.

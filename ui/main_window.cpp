@@ -7,6 +7,7 @@
 
 #include "model/option_tree.h"
 #include "solver/strategy_solver.h"
+#include "ui/desktop_identity.h"
 #include "ui/diagnostics.h"
 #include "ui/option_dialog.h"
 #include "ui/strategy_window.h"
@@ -27,10 +28,14 @@ MainWindow::MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& d
       treeview_(new QTreeWidget),
       addButton_(new QPushButton(QStringLiteral("Přidej možnost"))),
       solveButton_(new QPushButton(QStringLiteral("Najdi strategii"))) {
-    setWindowTitle(QStringLiteral("Log-optimální sázení"));
+    setWindowTitle(programName());
 
     treeview_->setColumnCount(1);
     treeview_->setHeaderHidden(true);
+    // Item views still pass a hidden heading on to screen readers; an empty
+    // one gives them nothing to say (Qt's default would be "1").
+    treeview_->setHeaderLabels({QString()});
+    treeview_->setAccessibleName(QStringLiteral("Strom možností"));
     treeview_->header()->setStretchLastSection(true);
     treeview_->setUniformRowHeights(true);
     nodesIdentifiers_.push_back(insertItem(nullptr, tree_.options.front())); // "Lambda"
@@ -80,5 +85,18 @@ QTreeWidgetItem* MainWindow::insertItem(QTreeWidgetItem* parent, const std::stri
         treeview_->addTopLevelItem(item);
     else
         parent->addChild(item);
+    item->setData(0, Qt::AccessibleDescriptionRole, whereItSits(item));
     return item;
+}
+
+// What a screen reader says beside an item's name, since Qt's item views tell
+// it neither the level nor the parent: "úroveň 2, pod možností „Domácí“".
+QString MainWindow::whereItSits(const QTreeWidgetItem* item) {
+    int level = 1;
+    for (const QTreeWidgetItem* above = item->parent(); above != nullptr; above = above->parent())
+        ++level;
+    QString where = QStringLiteral("úroveň %1").arg(level);
+    if (item->parent() != nullptr)
+        where += QStringLiteral(", pod možností „%1“").arg(item->parent()->text(0));
+    return where;
 }

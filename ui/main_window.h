@@ -46,6 +46,7 @@ public slots:
 
 private:
     QTreeWidgetItem* insertItem(QTreeWidgetItem* parent, const std::string& text);
+    static QString whereItSits(const QTreeWidgetItem* item);
 
     OptionTree& tree_;
     StrategySolver& solver_;

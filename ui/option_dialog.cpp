@@ -26,10 +26,29 @@ void addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) 
     layout->addWidget(field, 0, Qt::AlignHCenter);
 }
 
+// Laid out at its first size, each label takes a share of the room its text
+// does not fill, and its text stays centred in it. A dialog made larger
+// would go on growing the labels, until each hung halfway between two
+// fields. So once laid out, each label keeps the height it has, and what the
+// dialog gains goes below each field instead, into spacers that add nothing
+// at the first size (a box layout puts no spacing next to a spacer).
+void keepLabelsWithTheirFields(QVBoxLayout* layout) {
+    layout->activate();
+    for (int index = layout->count() - 1; index >= 0; --index) {
+        QWidget* widget = layout->itemAt(index)->widget();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setFixedHeight(label->height());
+            continue;
+        }
+        if (qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QComboBox*>(widget) != nullptr)
+            layout->insertSpacerItem(index + 1, new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    }
+}
+
 } // namespace
 
 OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream& diagnostics, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Dialog), // a window of its own, transient for the main window
       diagnostics_(diagnostics),
       nameEntry_(new QLineEdit),
       oddsEntry_(new QLineEdit),
@@ -63,6 +82,7 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
 
     resize(400, 200);
+    keepLabelsWithTheirFields(layout);
 }
 
 void OptionDialog::closeWindow() {

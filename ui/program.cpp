@@ -3,13 +3,14 @@
 #include <iostream>
 
 #include "ui/czech_translations.h"
+#include "ui/desktop_identity.h"
 #include "ui/main_window.h"
 
 Program::Program(int& argc, char** argv)
     : application_(argc, argv) {
     // The windows belong to the installed desktop entry; Qt's own menus are
     // Czech where its catalogue is installed.
-    QGuiApplication::setDesktopFileName(QStringLiteral(KELLY_APP_ID));
+    presentToDesktop();
     installCzechTranslations(application_);
     window_ = std::make_unique<MainWindow>(tree_, solver_, std::cerr);
     window_->show();

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 StrategyWindow::StrategyWindow(const QString& report, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Window), // free-standing: it may stay beside the main window
       textArea_(new QPlainTextEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Log-optimální strategie"));
@@ -12,6 +12,7 @@ StrategyWindow::StrategyWindow(const QString& report, QWidget* parent)
     // The text area follows the window's size; scroll bars appear only when the
     // report does not fit, so the reserve line can always be reached.
     textArea_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textArea_->setAccessibleName(QStringLiteral("Výpis strategie"));
     textArea_->setPlainText(report);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textArea_);

@@ -1,0 +1,33 @@
+#include "ui/desktop_identity.h"
+
+#include <QAccessible>
+#include <QAccessibleApplication>
+#include <QApplication>
+
+namespace {
+
+// The application as a screen reader sees it, named by programName(): Qt's
+// own takes the application name, which here is the desktop entry's id.
+class NamedApplication : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? programName() : QAccessibleApplication::text(t);
+    }
+};
+
+QAccessibleInterface* namedApplication(const QString& /*className*/, QObject* object) {
+    return object == qApp ? new NamedApplication : nullptr;
+}
+
+} // namespace
+
+QIcon programIcon() {
+    return QIcon::fromTheme(QStringLiteral(KELLY_APP_ID), QIcon(QStringLiteral(":/icons/" KELLY_APP_ID ".png")));
+}
+
+void presentToDesktop() {
+    QCoreApplication::setApplicationName(QStringLiteral(KELLY_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELLY_APP_ID));
+    QApplication::setWindowIcon(programIcon());
+    QAccessible::installFactory(namedApplication);
+}

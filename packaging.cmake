@@ -35,6 +35,10 @@ install(FILES ${compressed}/man/man1/kelly.1.gz DESTINATION ${CMAKE_INSTALL_MAND
 install(FILES ${compressed}/man/cs/man1/kelly.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1)
 set(KELLY_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kelly)
 install(FILES data/debian/copyright docs/navod.md ${compressed}/doc/changelog.gz DESTINATION ${KELLY_DOC_DIR})
+# The guide's pictures, beside it as its links expect.
+install(FILES docs/screenshots/main-window.png docs/screenshots/new-option-dialog.png
+              docs/screenshots/strategy-window.png
+        DESTINATION ${KELLY_DOC_DIR}/screenshots)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelly)

@@ -162,7 +162,55 @@ inline const std::vector<ReportCase> kReportCases{
      {{"Domácí", 2.0, 0.55}, {"Remíza", 3.4, 0.25}, {"Hosté", 4.2, 0.2}, {"D1", 3.6, 0.3, 1}, {"D2", 3.8, 0.25, 1}},
      "Vsadit na možnost Domácí s kurzem 2.0 částku: 0.1125\n"
      "Vsadit na možnost D1 s kurzem 3.6 částku: -0.0125\n"
-     "Nevsadit částku: 0.9"}};
+     "Nevsadit částku: 0.9"},
+    // Two markets of one match whose results can happen together, in one
+    // tree and each in a tree of its own.
+    {"GuideOverlappingMarkets",
+     {{"Domácí", 2.4, 0.45}, {"Víc než 2.5 gólu", 2.1, 0.5}},
+     "Vsadit na možnost Domácí s kurzem 2.4 částku: 0.255556\n"
+     "Vsadit na možnost Víc než 2.5 gólu s kurzem 2.1 částku: 0.277778\n"
+     "Nevsadit částku: 0.466667"},
+    {"GuideHomeMarketAlone",
+     {{"Domácí", 2.4, 0.45}},
+     "Vsadit na možnost Domácí s kurzem 2.4 částku: 0.057143\n"
+     "Nevsadit částku: 0.942857"},
+    {"GuideGoalsMarketAlone",
+     {{"Víc než 2.5 gólu", 2.1, 0.5}},
+     "Vsadit na možnost Víc než 2.5 gólu s kurzem 2.1 částku: 0.045455\n"
+     "Nevsadit částku: 0.954545"},
+    // A sub-option lowers the reserve when nothing above it is chosen.
+    {"GuideSubOptionAlone",
+     {{"Domácí", 1.5, 0.5}, {"D2", 10, 0.25, 1}},
+     "Vsadit na možnost D2 s kurzem 10.0 částku: 0.166667\n"
+     "Nevsadit částku: 0.833333"},
+    // A lay whose liability makes the strategy tie up 1.59875 of the bankroll.
+    {"GuideLayTiesUp",
+     {{"A", 1.1, 0.99}, {"A1", 1.5, 0.6, 1}},
+     "Vsadit na možnost A s kurzem 1.1 částku: 1.3625\n"
+     "Vsadit na možnost A1 s kurzem 1.5 částku: -0.4725\n"
+     "Nevsadit částku: 0.11"},
+    // A draw-no-bet entered as an ordinary option, and truthfully in a tree
+    // of its own with the probability given no draw.
+    {"GuideDrawNoBetAsLoss", {{"Domácí bez remízy", 1.6, 0.5}}, "Nevsadit částku: 1"},
+    {"GuideDrawNoBetOwnTree",
+     {{"Domácí bez remízy", 1.6, 0.666667}},
+     "Vsadit na možnost Domácí bez remízy s kurzem 1.6 částku: 0.111112\n"
+     "Nevsadit částku: 0.888888"},
+    // The bookmaker's margin example with Domácí at an exchange's net odds.
+    {"GuideCommission",
+     {{"Domácí", 2.14, 0.5}, {"Remíza", 3.2, 0.25}, {"Hosté", 3.6, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.14 částku: 0.061404\n"
+     "Nevsadit částku: 0.938596"},
+    // Sub-options whose probabilities add up past their parent's: stakes that
+    // look plausible.
+    {"GuideInconsistentTree",
+     {{"Domácí", 2.2, 0.5}, {"D1", 3, 0.35, 1}, {"D2", 4.5, 0.3, 1}, {"Remíza", 3.5, 0.25}, {"Hosté", 4, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.675\n"
+     "Vsadit na možnost D1 s kurzem 3.0 částku: -0.145\n"
+     "Vsadit na možnost D2 s kurzem 4.5 částku: -0.03\n"
+     "Vsadit na možnost Remíza s kurzem 3.5 částku: 0.25\n"
+     "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.25\n"
+     "Nevsadit částku: 0.0"}};
 
 inline const ReportCase& reportCase(std::string_view label) {
     for (const auto& reportCase : kReportCases)

@@ -28,8 +28,14 @@ const std::string& guide() {
     return text;
 }
 
+// A line of a report block: indented as code, at the top level or inside a
+// list item, and starting as a report line does.
 bool isReportLine(const std::string& line) {
-    return line.rfind("    Vsadit na možnost ", 0) == 0 || line.rfind("    Nevsadit částku: ", 0) == 0;
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text == std::string::npos || text < 4)
+        return false;
+    const std::string_view rest = std::string_view(line).substr(text);
+    return rest.starts_with("Vsadit na možnost ") || rest.starts_with("Nevsadit částku: ");
 }
 
 // The guide's indented report blocks, each as the window would show it.
@@ -46,7 +52,7 @@ std::vector<std::string> reportBlocksOfTheGuide() {
             blocks.emplace_back();
         else
             blocks.back() += '\n';
-        blocks.back() += line.substr(4);
+        blocks.back() += line.substr(line.find_first_not_of(' '));
         inBlock = true;
     }
     return blocks;
@@ -92,6 +98,32 @@ public:
             wealth += stake(name) * odds(name);
         return wealth;
     }
+    // What the strategy ties up: its positive stakes, and each lay's
+    // liability, |stake| × (odds − 1).
+    double tiedUp() const {
+        double sum = 0;
+        for (const Node* node : bet_.tree.optionNodes)
+            sum += node->amount > 0 ? node->amount : -node->amount * (node->odds - 1);
+        return sum;
+    }
+    // The liabilities alone, which an exchange blocks.
+    double liabilities() const { return tiedUp() - positiveStakes(); }
+    // The mean growth of the logarithm of the bankroll per bet when
+    // `multiple` × every stake is bet, for a tree of options under "Lambda"
+    // alone: each option happens with its probability, and none of them
+    // with what is left.
+    double growth(double multiple) const {
+        double staked = 0;
+        double left = 1;
+        for (const auto& node : bet_.tree.root->children) {
+            staked += node->amount;
+            left -= node->prob;
+        }
+        double mean = left > 0 ? left * std::log(1 - multiple * staked) : 0;
+        for (const auto& node : bet_.tree.root->children)
+            mean += node->prob * std::log(1 - multiple * staked + multiple * node->amount * node->odds);
+        return mean;
+    }
     double positiveStakes() const {
         double sum = 0;
         for (const Node* node : bet_.tree.optionNodes)
@@ -129,6 +161,16 @@ std::string asCrowns(double value) {
     return digits + "\u00a0Kč";
 }
 
+// A percentage as the guide writes it: Czech, two decimals, a minus sign
+// and a non-breaking space before the per cent sign.
+std::string asPercent(double value) {
+    const long hundredths = std::lround(value * 10000);
+    const long whole = std::abs(hundredths);
+    const std::string decimals = std::to_string(whole % 100);
+    return (hundredths < 0 ? "\u2212" : "") + std::to_string(whole / 100) + "," + (decimals.size() < 2 ? "0" : "")
+           + decimals + "\u00a0%";
+}
+
 struct GuideNumber {
     const char* what;
     std::string inGuide;
@@ -137,6 +179,11 @@ struct GuideNumber {
 
 constexpr double kBankroll = 10000; // crowns, in the guide's example
 constexpr double kHalf = 0.5;       // the fraction of every stake bet
+constexpr double kQuarter = 0.25;   // the fraction for a beginner
+constexpr double kCommission = 0.05;
+
+// The largest fraction of the lay example's strategy that its bankroll holds.
+double largestFractionOfTheLay() { return 1 / Solved("GuideLayTiesUp").tiedUp(); }
 
 const std::vector<GuideNumber> kGuideNumbers{
     // Revenues and the reserve as the search goes.
@@ -203,6 +250,91 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Hosté"}))); }},
     // How small stakes read.
     {"a small stake", "`2.3e-05`", [] { return asFraction(0.000023); }},
+    // Two markets of one match in one tree.
+    {"both markets staked", "`0.533333`",
+     [] { return asFraction(Solved("GuideOverlappingMarkets").positiveStakes()); }},
+    // A sub-option with nothing chosen above it.
+    {"the unchosen parent's revenue", "`0.75`",
+     [] { return asFraction(Solved("GuideSubOptionAlone").revenue("Domácí")); }},
+    {"the sub-option's revenue", "`2.5`", [] { return asFraction(Solved("GuideSubOptionAlone").revenue("D2")); }},
+    // Why Remíza is no longer worth it as insurance.
+    {"the reserve after Domácí and Hosté", "`0.88`", [] { return asFraction(reserveAfter("GuideAwayLessLikely", 2)); }},
+    {"the sure bet's inverse odds", "`0.99026`",
+     [] {
+         const Solved match("GuideNoSubOptions");
+         return asFraction(1 / match.odds("Domácí") + 1 / match.odds("Remíza") + 1 / match.odds("Hosté"));
+     }},
+    // What a lay ties up.
+    {"the lay example's T", "`1.59875`", [] { return asFraction(Solved("GuideLayTiesUp").tiedUp()); }},
+    {"the lay example's liability factor", "`0.4725`",
+     [] { return asFraction(-Solved("GuideLayTiesUp").stake("A1")); }},
+    {"the lay example at half", "`0.799375`", [] { return asFraction(kHalf * Solved("GuideLayTiesUp").tiedUp()); }},
+    {"the largest fraction", "`0.625489`", [] { return asFraction(largestFractionOfTheLay()); }},
+    {"at the bookmaker", "`0.852228`",
+     [] { return asFraction(largestFractionOfTheLay() * Solved("GuideLayTiesUp").positiveStakes()); }},
+    {"at the exchange", "`0.147772`",
+     [] { return asFraction(largestFractionOfTheLay() * Solved("GuideLayTiesUp").liabilities()); }},
+    {"the main example's T", "`1.222222`", [] { return asFraction(Solved("GuideMatch").tiedUp()); }},
+    // Why the search passes D2 over.
+    {"D1 and D2 cover Domácí", "`0.55`",
+     [] {
+         const ReportCase& passedOver = reportCase("GuideSubOptionPassedOver");
+         return asFraction(passedOver.rows[3].prob + passedOver.rows[4].prob);
+     }},
+    {"Domácí's odds over D1's and D2's", "`1.081871`",
+     [] {
+         const Solved passedOver("GuideSubOptionPassedOver");
+         return asFraction(passedOver.odds("Domácí") / passedOver.odds("D1")
+                           + passedOver.odds("Domácí") / passedOver.odds("D2"));
+     }},
+    // Events at the same time.
+    {"one strategy ties up", "`1.0`", [] { return asFraction(Solved("GuideNoSubOptions").tiedUp()); }},
+    {"two of them", "`2.0`", [] { return asFraction(2 * Solved("GuideNoSubOptions").tiedUp()); }},
+    {"the fraction for both", "`0.5`", [] { return asFraction(1 / (2 * Solved("GuideNoSubOptions").tiedUp())); }},
+    // A draw-no-bet bet.
+    {"draw no bet as an ordinary option", "`0.8`",
+     [] { return asFraction(Solved("GuideDrawNoBetAsLoss").revenue("Domácí bez remízy")); }},
+    {"what it really returns", "`1.05`",
+     [] {
+         const double home = reportCase("GuideDrawNoBetAsLoss").rows[0].prob;
+         const double draw = reportCase("GuideMatch").rows[2].prob;
+         return asFraction(home * Solved("GuideDrawNoBetAsLoss").odds("Domácí bez remízy") + draw * 1);
+     }},
+    {"the home win given no draw", "`0.666667`",
+     [] {
+         const double home = reportCase("GuideDrawNoBetAsLoss").rows[0].prob;
+         const double draw = reportCase("GuideMatch").rows[2].prob;
+         return asFraction(home / (home + draw));
+     }},
+    // The market's view, and what overstaking costs.
+    {"the market's probability", "`0.454545`",
+     [] { return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí")); }},
+    {"growth at the full stake", "0,41\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(1)); }},
+    {"growth at half", "0,31\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(kHalf)); }},
+    {"growth at a quarter", "0,18\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(kQuarter)); }},
+    {"growth at twice the stake", "0,00\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(2)); }},
+    {"growth at three times", "\u22121,27\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(3)); }},
+    // Commission.
+    {"the net odds", "`2.14`",
+     [] {
+         const double odds = Solved("GuideBookmakersMargin").odds("Domácí");
+         return asFraction(1 + (odds - 1) * (1 - kCommission));
+     }},
+    {"the net odds in the commission row", "`2.14`",
+     [] { return asFraction(Solved("GuideCommission").odds("Domácí")); }},
+    {"the commission in per cent", "5\u00a0%",
+     [] { return std::to_string(std::lround(kCommission * 100)) + "\u00a0%"; }},
+    // The realistic example in crowns.
+    {"the margin's stake in crowns", asCrowns(833),
+     [] { return asCrowns(kBankroll * Solved("GuideBookmakersMargin").stake("Domácí")); }},
+    {"a quarter of it", asCrowns(208),
+     [] { return asCrowns(kBankroll * kQuarter * Solved("GuideBookmakersMargin").stake("Domácí")); }},
+    // An inconsistent tree.
+    {"D1 and D2 of the inconsistent tree", "`0.65`",
+     [] {
+         const ReportCase& inconsistent = reportCase("GuideInconsistentTree");
+         return asFraction(inconsistent.rows[1].prob + inconsistent.rows[2].prob);
+     }},
 };
 
 } // namespace

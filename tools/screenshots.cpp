@@ -1,10 +1,12 @@
-// Renders the three windows with a small example tree into PNG files, offscreen.
+// Renders the three windows with the user guide's example tree into PNG
+// files, offscreen; the main window cropped to its tree and buttons.
 //   kelly_screenshots OUTPUT_DIRECTORY
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <iostream>
@@ -18,9 +20,10 @@
 
 namespace {
 
-bool save(QWidget* window, const QDir& directory, const QString& name) {
+// Saves `window`, or the part of it that `area` marks, as a PNG file.
+bool save(QWidget* window, const QDir& directory, const QString& name, const QRect& area = QRect()) {
     const QString path = directory.filePath(name);
-    if (!window->grab().save(path)) {
+    if (!window->grab(area.isNull() ? window->rect() : area).save(path)) {
         std::cerr << "Cannot write " << path.toStdString() << '\n';
         return false;
     }
@@ -59,7 +62,11 @@ int main(int argc, char* argv[]) {
     StrategyWindow* strategy = window.solveOnClick();
     QApplication::processEvents();
 
-    const bool saved = save(&window, directory, QStringLiteral("main-window.png"))
+    // The main window without the empty space around its tree and buttons.
+    constexpr int kMargin = 12;
+    const QRect content = window.treeView()->geometry().united(window.solveButton()->geometry());
+    const bool saved = save(&window, directory, QStringLiteral("main-window.png"),
+                            content.adjusted(-kMargin, -kMargin, kMargin, kMargin))
                        && save(dialog, directory, QStringLiteral("new-option-dialog.png"))
                        && save(strategy, directory, QStringLiteral("strategy-window.png"));
     return saved ? 0 : 1;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 double roundTo6(double x) {
     if (!std::isfinite(x))
@@ -23,15 +23,73 @@ namespace {
 // digits or a five-character exponent after them.
 constexpr std::size_t kLongestNumber = 32;
 
-char* copy(char* out, const char* text) {
-    const std::size_t length = std::strlen(text);
-    std::memcpy(out, text, length);
-    return out + length;
+char* copy(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
+
+char* repeat(char* out, char ch, std::size_t count) { return std::fill_n(out, count, ch); }
+
+// A finite double as its shortest round-trip digits d1d2d3…, the first of
+// them worth 10^exponent.
+struct ShortestDigits {
+    bool negative = false;
+    char digits[17] = {};
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+ShortestDigits shortestDigits(double x) {
+    // The shortest round-trip digits in scientific notation, "-1.2345e+01".
+    char scientific[kLongestNumber];
+    const char* const end =
+        std::to_chars(scientific, scientific + sizeof scientific, x, std::chars_format::scientific).ptr;
+    ShortestDigits number;
+    const char* cursor = scientific;
+    number.negative = *cursor == '-';
+    if (number.negative)
+        ++cursor;
+    for (; *cursor != 'e'; ++cursor) {
+        if (*cursor != '.')
+            number.digits[number.count++] = *cursor;
+    }
+    const char* exponentText = cursor + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, end, number.exponent);
+    return number;
 }
 
-char* repeat(char* out, char ch, std::size_t count) {
-    std::memset(out, ch, count);
-    return out + count;
+// "1.5e-07", "1e+16": the first digit, the rest after a point, a signed
+// exponent of at least two digits.
+char* writeScientific(char* out, const ShortestDigits& number) {
+    *out++ = number.digits[0];
+    if (number.count > 1) {
+        *out++ = '.';
+        out = std::copy(number.digits + 1, number.digits + number.count, out);
+    }
+    *out++ = 'e';
+    *out++ = number.exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(number.exponent);
+    if (magnitude < 10)
+        *out++ = '0';
+    return std::to_chars(out, out + 3, magnitude).ptr;
+}
+
+// "0.0001", "2.0", "123.45": plain, with at least one digit after the point.
+char* writePlain(char* out, const ShortestDigits& number) {
+    const char* const digits = number.digits;
+    if (number.exponent < 0) {
+        out = copy(out, "0.");
+        out = repeat(out, '0', static_cast<std::size_t>(-number.exponent - 1));
+        return std::copy(digits, digits + number.count, out);
+    }
+    const auto integerDigits = static_cast<std::size_t>(number.exponent) + 1;
+    if (number.count <= integerDigits) {
+        out = std::copy(digits, digits + number.count, out);
+        out = repeat(out, '0', integerDigits - number.count);
+        return copy(out, ".0");
+    }
+    out = std::copy(digits, digits + integerDigits, out);
+    *out++ = '.';
+    return std::copy(digits + integerDigits, digits + number.count, out);
 }
 
 // Writes the display of `x` at `out` and returns its end.
@@ -40,56 +98,12 @@ char* writeNumber(char* out, double x) {
         return copy(out, "nan");
     if (std::isinf(x))
         return copy(out, x < 0 ? "-inf" : "inf");
-
-    // The shortest round-trip digits in scientific notation, "-1.2345e+01":
-    // the significant digits are split around the point, then the exponent.
-    char scientific[kLongestNumber];
-    const char* const end =
-        std::to_chars(scientific, scientific + sizeof scientific, x, std::chars_format::scientific).ptr;
-    const char* cursor = scientific;
-    if (*cursor == '-')
-        *out++ = *cursor++;
-    char digits[20];
-    std::size_t count = 0;
-    for (; *cursor != 'e'; ++cursor) {
-        if (*cursor != '.')
-            digits[count++] = *cursor;
-    }
-    int exponent = 0;
-    const char* exponentText = cursor + 1;
-    if (*exponentText == '+')
-        ++exponentText;
-    std::from_chars(exponentText, end, exponent);
-
-    if (exponent < -4 || exponent >= 16) {
-        // "1.5e-07", "1e+16": a signed exponent of at least two digits.
-        *out++ = digits[0];
-        if (count > 1) {
-            *out++ = '.';
-            out = std::copy(digits + 1, digits + count, out);
-        }
-        *out++ = 'e';
-        *out++ = exponent < 0 ? '-' : '+';
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            *out++ = '0';
-        return std::to_chars(out, out + 4, magnitude).ptr;
-    }
-    // "0.0001", "2.0", "123.45": plain, with at least one digit after the point.
-    if (exponent < 0) {
-        out = copy(out, "0.");
-        out = repeat(out, '0', static_cast<std::size_t>(-exponent - 1));
-        return std::copy(digits, digits + count, out);
-    }
-    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (count <= integerDigits) {
-        out = std::copy(digits, digits + count, out);
-        out = repeat(out, '0', integerDigits - count);
-        return copy(out, ".0");
-    }
-    out = std::copy(digits, digits + integerDigits, out);
-    *out++ = '.';
-    return std::copy(digits + integerDigits, digits + count, out);
+    const ShortestDigits number = shortestDigits(x);
+    if (number.negative)
+        *out++ = '-';
+    if (number.exponent < -4 || number.exponent >= 16)
+        return writeScientific(out, number);
+    return writePlain(out, number);
 }
 
 void appendNumber(std::string& text, double x) {

@@ -32,4 +32,6 @@ inline const std::vector<FailureCase> kFailureCases{
      "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: rezerva"},
 };
 
-inline void PrintTo(const FailureCase& failure, std::ostream* os) { *os << failure.label; }
+inline void PrintTo(const FailureCase& failure, std::ostream* os) {
+    *os << failure.label << ":\n" << describe(failure.rows);
+}

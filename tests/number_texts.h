@@ -1,6 +1,8 @@
 #pragma once
 
+#include <iomanip>
 #include <limits>
+#include <ostream>
 
 // Texts typed as odds or probability, shared by the number syntax tests and
 // the fuzzer's seed corpus.
@@ -10,6 +12,11 @@ struct Number {
     const char* text;
     double value;
 };
+
+// The text as typed, and the value it reads as to the last bit.
+inline void PrintTo(const Number& number, std::ostream* os) {
+    *os << '"' << number.text << "\" as " << std::setprecision(17) << number.value;
+}
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 

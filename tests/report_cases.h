@@ -212,6 +212,8 @@ inline const std::vector<ReportCase> kReportCases{
      "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.25\n"
      "Nevsadit částku: 0.0"}};
 
+inline void PrintTo(const ReportCase& row, std::ostream* os) { *os << row.label << ":\n" << describe(row.rows); }
+
 inline const ReportCase& reportCase(std::string_view label) {
     for (const auto& reportCase : kReportCases)
         if (reportCase.label == label)

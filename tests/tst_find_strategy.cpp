@@ -15,6 +15,8 @@ struct OutcomeCase {
     std::string diagnostic;
 };
 
+void PrintTo(const OutcomeCase& param, std::ostream* os) { *os << param.label << ":\n" << describe(param.rows); }
+
 class FindStrategy : public testing::TestWithParam<OutcomeCase> {};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <random>
 
@@ -16,6 +17,11 @@ struct DisplayCase {
     double value;
     const char* shown;
 };
+
+// The value to the last bit, and what it must show as.
+void PrintTo(const DisplayCase& param, std::ostream* os) {
+    *os << std::setprecision(17) << param.value << " shown as \"" << param.shown << '"';
+}
 
 class Display : public testing::TestWithParam<DisplayCase> {};
 class RoundedDisplay : public testing::TestWithParam<DisplayCase> {};

@@ -21,6 +21,10 @@ struct BoundsCase {
     bool mustDecide; // the bounds must be given, and narrow
 };
 
+void PrintTo(const BoundsCase& param, std::ostream* os) {
+    *os << param.label << (param.mustDecide ? ", bounds that must decide" : "");
+}
+
 class Frontier {
 public:
     explicit Frontier(std::uint64_t seed)

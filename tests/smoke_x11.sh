@@ -66,7 +66,8 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 for window in "$main" "$dialog" "$strategy"; do
     xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"\$" ||
         fail "window class $(xprop -id "$window" WM_CLASS) instead of $wm_class"
-    xprop -id "$window" _NET_WM_ICON | grep -q "^_NET_WM_ICON(CARDINAL)" || fail "a window without an icon"
+    # xprop reads a few kilobytes of a property unless told more: an icon needs its -len.
+    xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -q "Icon (256 x 256)" || fail "a window without its icon"
 done
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'; }
 [ "$(( $(transient_for "$dialog") ))" = "$(( main ))" ] || fail "the dialog is not transient for the main window"

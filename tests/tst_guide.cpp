@@ -153,7 +153,7 @@ double reserveAfter(const char* caseLabel, int choices) {
 
 // How the guide writes a fraction of the bankroll (as the program shows it,
 // in code font) and an amount in crowns (Czech, grouped by non-breaking spaces).
-std::string asFraction(double value) { return "`" + displayNumber(roundTo6(value)) + "`"; }
+std::string asFraction(double value) { return "`" + displayStake(value) + "`"; }
 std::string asCrowns(double value) {
     std::string digits = std::to_string(std::lround(value));
     for (auto group = static_cast<std::ptrdiff_t>(digits.size()) - 3; group > 0; group -= 3)

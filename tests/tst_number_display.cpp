@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return caseName(info.index, info.param.shown); });
 
 TEST_P(RoundedDisplay, RoundsExactBinaryValueTiesToEven) {
-    EXPECT_EQ(displayNumber(roundTo6(GetParam().value)), GetParam().shown) << GetParam().value;
+    EXPECT_EQ(displayStake(GetParam().value), GetParam().shown) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleApplication>
 #include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -19,11 +20,13 @@ QAccessibleInterface* namedApplication(const QString& /*className*/, QObject* ob
     return object == qApp ? new NamedApplication : nullptr;
 }
 
-} // namespace
-
+// The installed icon from the icon theme under the desktop entry's id, else
+// the copy built into the program, so that an uninstalled build shows it too.
 QIcon programIcon() {
     return QIcon::fromTheme(QStringLiteral(KELLY_APP_ID), QIcon(QStringLiteral(":/icons/" KELLY_APP_ID ".png")));
 }
+
+} // namespace
 
 void presentToDesktop() {
     QCoreApplication::setApplicationName(QStringLiteral(KELLY_APP_ID));

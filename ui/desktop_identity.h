@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QIcon>
 #include <QString>
 
 // The program's name as the desktop shows it: the main window's title, and the
 // application's name on the accessibility bus.
 inline QString programName() { return QStringLiteral("Log-optimální sázení"); }
-
-// The program's icon: the installed one from the icon theme under the desktop
-// entry's id, else the copy built into the program, so that an uninstalled
-// build shows it too.
-QIcon programIcon();
 
 // Tells the desktop which program this is, once the application object
 // exists and before any window is made:

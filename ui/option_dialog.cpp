@@ -14,9 +14,18 @@ namespace {
 
 constexpr int kFieldWidth = 260;
 
+// A label, and below its field the gap that takes what the dialog gains when
+// it grows.
+struct LabelledField {
+    QLabel* label;
+    QSpacerItem* gapBelow;
+};
+
 // Adds a label and the field it describes; the label names the field for
-// screen readers too.
-void addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) {
+// screen readers too. The gap below starts empty and fixed, so that the
+// first layout is the one the dialog always had (a box layout puts no
+// spacing next to a spacer).
+LabelledField addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(field);
@@ -24,25 +33,23 @@ void addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) 
     field->setMinimumWidth(kFieldWidth);
     layout->addWidget(label, 0, Qt::AlignHCenter);
     layout->addWidget(field, 0, Qt::AlignHCenter);
+    auto* gapBelow = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(gapBelow);
+    return {label, gapBelow};
 }
 
 // Laid out at its first size, each label takes a share of the room its text
 // does not fill, and its text stays centred in it. A dialog made larger
 // would go on growing the labels, until each hung halfway between two
 // fields. So once laid out, each label keeps the height it has, and what the
-// dialog gains goes below each field instead, into spacers that add nothing
-// at the first size (a box layout puts no spacing next to a spacer).
-void keepLabelsWithTheirFields(QVBoxLayout* layout) {
+// dialog gains goes into the gaps below the fields.
+void keepLabelsWithTheirFields(QVBoxLayout* layout, std::initializer_list<LabelledField> fields) {
     layout->activate();
-    for (int index = layout->count() - 1; index >= 0; --index) {
-        QWidget* widget = layout->itemAt(index)->widget();
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setFixedHeight(label->height());
-            continue;
-        }
-        if (qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QComboBox*>(widget) != nullptr)
-            layout->insertSpacerItem(index + 1, new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    for (const LabelledField& field : fields) {
+        field.label->setFixedHeight(field.label->height());
+        field.gapBelow->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     }
+    layout->invalidate();
 }
 
 } // namespace
@@ -75,14 +82,15 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(1);
     layout->setContentsMargins(6, 3, 6, 3);
-    addLabelledField(layout, QStringLiteral("Zadejte označení možnosti: "), nameEntry_);
-    addLabelledField(layout, QStringLiteral("Zadejte kurz možnosti: "), oddsEntry_);
-    addLabelledField(layout, QStringLiteral("Zadejte pravděpodobnost možnosti: "), probEntry_);
-    addLabelledField(layout, QStringLiteral("Vyberte otce možnosti: "), parentChoice_);
+    const LabelledField name = addLabelledField(layout, QStringLiteral("Zadejte označení možnosti: "), nameEntry_);
+    const LabelledField odds = addLabelledField(layout, QStringLiteral("Zadejte kurz možnosti: "), oddsEntry_);
+    const LabelledField prob =
+        addLabelledField(layout, QStringLiteral("Zadejte pravděpodobnost možnosti: "), probEntry_);
+    const LabelledField parentName = addLabelledField(layout, QStringLiteral("Vyberte otce možnosti: "), parentChoice_);
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
 
     resize(400, 200);
-    keepLabelsWithTheirFields(layout);
+    keepLabelsWithTheirFields(layout, {name, odds, prob, parentName});
 }
 
 void OptionDialog::closeWindow() {

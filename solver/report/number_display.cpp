@@ -128,7 +128,6 @@ void appendReserve(std::string& text, const Reserve& reserve) {
         appendStake(text, reserve.value);
 }
 
-std::string displayOdds(double odds) { return displayNumber(odds); }
 std::string displayStake(double stake) { return displayNumber(roundTo6(stake)); }
 std::string displayReserve(const Reserve& reserve) {
     std::string text;

@@ -19,10 +19,9 @@
 // returns the nearest double to that decimal. Non-finite values pass unchanged.
 double roundTo6(double x);
 
-// The shortest digits of `x`, as above.
+// The shortest digits of `x`, as above: how odds show.
 std::string displayNumber(double x);
 
-std::string displayOdds(double odds);
 std::string displayStake(double stake);
 std::string displayReserve(const Reserve& reserve);
 

@@ -1,5 +1,6 @@
 #include "input/option_input.h"
 
+#include <cmath>
 #include <optional>
 
 #include "input/number_syntax.h"
@@ -17,9 +18,12 @@ struct Field {
 Field readField(std::string_view text, const char* fieldName) {
     if (text.empty())
         return {};
-    if (const std::optional<double> parsed = parseNumber(text))
-        return {parsed, std::nullopt};
-    return {std::nullopt, NotANumber{fieldName, std::string(text)}};
+    const std::optional<double> parsed = parseNumber(text);
+    if (!parsed)
+        return {std::nullopt, NotANumber{fieldName, std::string(text)}};
+    if (!std::isfinite(*parsed))
+        return {std::nullopt, NotANumber{fieldName, std::string(text), true}};
+    return {parsed, std::nullopt};
 }
 
 } // namespace
@@ -40,7 +44,8 @@ Verdict check(std::string_view name, std::string_view oddsText, std::string_view
 }
 
 std::string diagnostic(const NotANumber& notANumber) {
-    return "Nová možnost nebyla přidána: " + notANumber.field + " „" + notANumber.text + "“ není číslo.";
+    return "Nová možnost nebyla přidána: " + notANumber.field + " „" + notANumber.text + "“ "
+           + (notANumber.tooLarge ? "je příliš velké číslo." : "není číslo.");
 }
 
 } // namespace optioninput

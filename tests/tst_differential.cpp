@@ -321,6 +321,8 @@ const PassOverCase kPassOverCases[] = {
 
 class PassOver : public testing::TestWithParam<std::tuple<PassOverCase, std::size_t>> {};
 
+class NonFinite : public testing::TestWithParam<std::tuple<NonFiniteCase, std::size_t>> {};
+
 TEST_P(PassOver, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
     Bet state;
@@ -391,3 +393,22 @@ TEST(Differential, LargeFrontierNearTheReserve) {
     EXPECT_GT(chosen, 0);
     EXPECT_GT(left, 0);
 }
+
+// Stakes that cannot be shown: the same stop, marks and cleared stakes.
+TEST_P(NonFinite, SameResultAsTheReference) {
+    const auto& [param, exactFrontierLimit] = GetParam();
+    Bet state;
+    state.solver.setExactFrontierLimit(exactFrontierLimit);
+    addOptions(state, param.rows);
+    const Result expected = referenceResult(state);
+    EXPECT_FALSE(expected.outcome.opensWindow);
+    EXPECT_EQ(difference(expected, programResult(state)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, NonFinite,
+                         testing::Combine(testing::ValuesIn(kNonFiniteCases),
+                                          testing::Values(std::size_t{0}, std::size_t{16})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + "_Limit"
+                                    + std::to_string(std::get<1>(info.param));
+                         });

@@ -1,6 +1,8 @@
 // The find-strategy action: what one press of "Najdi strategii" yields.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "failure_cases.h"
 #include "option_rows.h"
 #include "report_cases.h"
@@ -29,6 +31,9 @@ TEST_P(FindStrategy, YieldsWindowReportAndDiagnostic) {
     EXPECT_EQ(outcome.opensWindow, param.opensWindow);
     EXPECT_EQ(outcome.report, param.report);
     EXPECT_EQ(outcome.diagnostic, param.diagnostic);
+    if (!outcome.opensWindow) // no report, so no stakes
+        for (const Node* node : state.tree.optionNodes)
+            EXPECT_EQ(node->amount, 0.0) << node->name;
 }
 
 // A report that stops on a zero denominator cannot follow a completed search
@@ -40,6 +45,8 @@ std::vector<OutcomeCase> outcomeCases() {
         {"Report", reportCase("ThreeSiblings").rows, true, reportCase("ThreeSiblings").text, ""},
         {"EmptyTree", {}, true, "Nevsadit částku: 1", ""}};
     for (const FailureCase& failure : kFailureCases)
+        cases.push_back({failure.label, failure.rows, false, "", failure.diagnostic});
+    for (const NonFiniteCase& failure : kNonFiniteCases)
         cases.push_back({failure.label, failure.rows, false, "", failure.diagnostic});
     return cases;
 }
@@ -63,4 +70,18 @@ TEST(FindStrategy, ReportStoppedKeepsItsLinesAndTellsWhy) {
     EXPECT_EQ(outcome.report, "Vsadit na možnost A s kurzem 3.0 částku: 0.25\n"
                               "Vsadit na možnost B s kurzem 2.0 částku: 0.1\n");
     EXPECT_EQ(outcome.diagnostic, "Výpis sázek byl přerušen. Dělení nulou (1 − Q = 0) při výpočtu: sázka na možnost");
+}
+
+// A number the report cannot show stops the action as a failed search does:
+// no window, not even with the lines written before it.
+TEST(FindStrategy, NonFiniteNumberOpensNoWindow) {
+    const StrategyOutcome outcome = runFindStrategy([] {},
+                                                    [](std::string& text) {
+                                                        text += "Vsadit na možnost A s kurzem 1e+308 částku: 2.0\n";
+                                                        finiteOrThrow(-INFINITY, "sázka na možnost");
+                                                    });
+    EXPECT_FALSE(outcome.opensWindow);
+    EXPECT_EQ(outcome.report, "");
+    EXPECT_EQ(outcome.diagnostic, "Strategii nelze najít. Výsledek není konečné číslo (kurzy jsou na výpočet příliš "
+                                  "velké) při výpočtu: sázka na možnost");
 }

@@ -202,5 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, DialogChecks,
                          testing::Values(DialogCase{"Added", "   ", " 2 ", "0.5", Outcome::Added},
                                          DialogCase{"Rejected", "A", "0.99", "0.5", Outcome::Rejected},
                                          DialogCase{"NotANumber", "A", "1,5", "0.5", Outcome::NotANumber,
-                                                    "Nová možnost nebyla přidána: kurz „1,5“ není číslo.\n"}),
+                                                    "Nová možnost nebyla přidána: kurz „1,5“ není číslo.\n"},
+                                         DialogCase{
+                                             "Overflowing", "A", "1e400", "0.5", Outcome::NotANumber,
+                                             "Nová možnost nebyla přidána: kurz „1e400“ je příliš velké číslo.\n"}),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -31,6 +31,7 @@ TEST_P(OptionInput, ChecksInOrder) {
     if (const auto* notANumber = std::get_if<NotANumber>(&verdict)) {
         EXPECT_EQ(notANumber->field, std::get<NotANumber>(param.verdict).field);
         EXPECT_EQ(notANumber->text, std::get<NotANumber>(param.verdict).text);
+        EXPECT_EQ(notANumber->tooLarge, std::get<NotANumber>(param.verdict).tooLarge);
     }
 }
 
@@ -41,7 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ProbOne", "A", "2", "1", Accepted{2, 1}},
         InputCase{"BlanksAround", "A", " 2 ", " 0.5 ", Accepted{2, 0.5}},
         InputCase{"BlankName", "   ", "2", "0.5", Accepted{2, 0.5}},
-        InputCase{"HugeOdds", "A", "1e400", "0.5", Accepted{std::numeric_limits<double>::infinity(), 0.5}},
+        InputCase{"LargestFiniteOdds", "A", "1.7976931348623157e308", "0.5",
+                  Accepted{std::numeric_limits<double>::max(), 0.5}},
+        // Past the largest double a text would read as infinite odds: refused
+        // like a text that is not a number, whatever its sign or field.
+        InputCase{"OverflowingOdds", "A", "1e400", "0.5", NotANumber{"kurz", "1e400", true}},
+        InputCase{"OverflowingNegativeOdds", "A", "-1e400", "0.5", NotANumber{"kurz", "-1e400", true}},
+        InputCase{"OverflowingProb", "A", "2", "1e400", NotANumber{"pravděpodobnost", "1e400", true}},
+        InputCase{"OverflowingOddsTriedFirst", "A", "1.8e308", "x", NotANumber{"kurz", "1.8e308", true}},
+        InputCase{"UnderflowIsZero", "A", "2", "1e-400", Accepted{2, 0}},
         InputCase{"OddsBelowOne", "A", "0.99", "0.5", Rejected{}},
         InputCase{"ProbAboveOne", "A", "2", "1.01", Rejected{}},
         InputCase{"ProbNegative", "A", "2", "-0.1", Rejected{}}, InputCase{"EmptyName", "", "2", "0.5", Rejected{}},
@@ -54,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"BlankOdds", "A", "  ", "0.5", NotANumber{"kurz", "  "}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(OptionInputDiagnostic, NamesFieldAndText) {
+TEST(OptionInputDiagnostic, NamesFieldTextAndWhy) {
     EXPECT_EQ(diagnostic(NotANumber{"kurz", "1,5"}), "Nová možnost nebyla přidána: kurz „1,5“ není číslo.");
+    EXPECT_EQ(diagnostic(NotANumber{"pravděpodobnost", "1e400", true}),
+              "Nová možnost nebyla přidána: pravděpodobnost „1e400“ je příliš velké číslo.");
 }

@@ -53,6 +53,8 @@ std::vector<SolveCase> solveCases() {
     std::vector<SolveCase> cases{{"Report", reportCase("ThreeSiblings").rows, reportCase("ThreeSiblings").text, ""}};
     for (const FailureCase& failure : kFailureCases)
         cases.push_back({failure.label, failure.rows, "", failure.diagnostic + "\n"});
+    for (const NonFiniteCase& failure : kNonFiniteCases)
+        cases.push_back({failure.label, failure.rows, "", failure.diagnostic + "\n"});
     return cases;
 }
 

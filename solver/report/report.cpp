@@ -6,6 +6,7 @@
 
 #include "solver/bookkeeping/frontier.h"
 #include "solver/bookkeeping/position.h"
+#include "solver/non_finite_number_error.h"
 #include "solver/report/number_display.h"
 #include "solver/zero_denominator_error.h"
 
@@ -69,6 +70,7 @@ void clearStakes(const PreorderLayout& layout) { clearStakesFrom(layout, 0); }
 // receives the reserve), and a chosen node's stake is
 // ((prob − P) ÷ (1 − Q)) − (sum ÷ odds).
 void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& text) {
+    finiteOrThrow(c.value, "rezerva");
     const std::vector<FrontierSums> frontier = sumAllFrontiers(layout);
 
     text.reserve(text.size() + longestReport(layout));
@@ -96,7 +98,9 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
             try {
                 node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
                               - (sum / node.odds);
-            } catch (const ZeroDenominatorError&) {
+                finiteOrThrow(node.odds, "kurz možnosti", &node.name);
+                finiteOrThrow(node.amount, "sázka na možnost", &node.name);
+            } catch (...) { // no stake is kept from a stake that could not be written on
                 clearStakesFrom(layout, position);
                 throw;
             }

@@ -6,6 +6,7 @@
 //    ±infinity on overflow and ±0 on underflow.
 // The whole input is one typed number; split at NUL bytes it is also the name,
 // odds and probability of one press of "OK".
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -125,6 +126,8 @@ optioninput::Verdict referenceCheck(std::string_view name, std::string_view odds
     if (odds.empty()) {
         rejected = true;
     } else if (const auto value = referenceNumber(odds)) {
+        if (std::isinf(*value))
+            return optioninput::NotANumber{"kurz", std::string(odds), true};
         oddsValue = *value;
         rejected = oddsValue < 1;
     } else {
@@ -133,6 +136,8 @@ optioninput::Verdict referenceCheck(std::string_view name, std::string_view odds
     if (prob.empty()) {
         rejected = true;
     } else if (const auto value = referenceNumber(prob)) {
+        if (std::isinf(*value))
+            return optioninput::NotANumber{"pravděpodobnost", std::string(prob), true};
         probValue = *value;
         rejected = rejected || probValue < 0 || probValue > 1;
     } else {
@@ -161,7 +166,7 @@ void checkDialogInput(std::string_view input) {
     }
     if (const auto* notANumber = std::get_if<optioninput::NotANumber>(&verdict)) {
         const auto& want = std::get<optioninput::NotANumber>(expected);
-        if (notANumber->field != want.field || notANumber->text != want.text)
+        if (notANumber->field != want.field || notANumber->text != want.text || notANumber->tooLarge != want.tooLarge)
             std::abort();
     }
 }

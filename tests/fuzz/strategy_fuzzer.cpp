@@ -3,13 +3,15 @@
 // each batch, and every search must give the reference's choices, reserve,
 // stakes, report text, failure and waiting queue to the last bit, with the
 // exact-frontier limit at 0 (every decision through the running sums and
-// their bounds) and at the program's own 16.
+// their bounds) and at the program's own 16. And every number a completed
+// report shows is finite: no "inf" and no "nan" in a window.
 //
 // Values are drawn from tables where revenues tie exactly, moved a few ulps
 // at the fuzzer's choice so that they sit on the edges of the tolerance, of
 // the reserve and of the bounds, and now and then are taken raw from the
 // input's bytes.
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -58,13 +60,20 @@ double value(Bytes& bytes, const double (&table)[N]) {
     return x;
 }
 
-constexpr double kOdds[] = {1, 1.5, 1.9, 2, 2.2, 2.5, 3, 3.5, 4, 5, 6, 10, 20, 1e300, 0, -2, INFINITY};
+// Huge finite odds too, where a stake times its odds overflows.
+constexpr double kOdds[] = {1,  1.5, 1.9,   2, 2.2, 2.5,      3,     3.5,   4,     5,     6,
+                            10, 20,  1e300, 0, -2,  INFINITY, 1e154, 1e292, 1e307, 1e308, DBL_MAX};
 constexpr double kProbs[] = {
     0.5, 0.25, 0.1, 0.2, 0.3, 0.4, 0.6, 0.05, (1 + 1e-8) / 2, (0.7499999999999999 + 1e-8) / 2, 0, -0.0, 1, 1e-17, -0.1};
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
     std::abort();
+}
+
+// The report's names are "O0", "O1", ...: any "inf" or "nan" is a number.
+bool showsOnlyFiniteNumbers(const StrategyOutcome& outcome) {
+    return outcome.report.find("inf") == std::string::npos && outcome.report.find("nan") == std::string::npos;
 }
 
 } // namespace
@@ -87,9 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const comparison::Result expected = comparison::referenceResult(bet);
         for (const std::size_t limit : {std::size_t{0}, std::size_t{16}}) {
             bet.solver.setExactFrontierLimit(limit);
-            const std::string found = comparison::difference(expected, comparison::programResult(bet));
+            const comparison::Result actual = comparison::programResult(bet);
+            const std::string found = comparison::difference(expected, actual);
             if (!found.empty())
                 fail("search " + std::to_string(search) + " at limit " + std::to_string(limit) + ": " + found);
+            if (actual.outcome.opensWindow && !showsOnlyFiniteNumbers(actual.outcome))
+                fail("search " + std::to_string(search) + ": a number that is not finite in\n" + actual.outcome.report);
         }
     }
     return 0;

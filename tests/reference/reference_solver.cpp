@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "reference/reference_display.h"
+#include "solver/non_finite_number_error.h"
 #include "solver/report/number_display.h"
 #include "solver/zero_denominator_error.h"
 
@@ -151,6 +152,8 @@ void getAmount(Node& node, double sum, std::string& text) {
         node.amount =
             divideOrThrow(node.prob - probOfChosen, 1 - oddsQuotientOfChosen, "sázka na možnost „" + node.name + "“")
             - (sum / node.odds);
+        finiteOrThrow(node.odds, "kurz možnosti", &node.name);
+        finiteOrThrow(node.amount, "sázka na možnost", &node.name);
         text += "Vsadit na možnost " + node.name + " s kurzem " + displayNumber(node.odds)
                 + " částku: " + displayNumber(roundTo6(node.amount)) + "\n";
     }
@@ -211,10 +214,17 @@ void findStrategy(OptionTree& tree) {
     }
 }
 
+void clearStakes(Node& node) {
+    node.amount = 0;
+    for (auto& child : node.children)
+        clearStakes(*child);
+}
+
 Reserve reserve() { return c; }
 std::vector<Node*> queuedNodes() { return {queue.begin(), queue.end()}; }
 
 void writeReport(OptionTree& tree, std::string& text) {
+    finiteOrThrow(c.value, "rezerva");
     getAmount(*tree.root, c.value, text);
     text += "Nevsadit částku: " + reference::displayReserve(c);
 }

@@ -19,9 +19,16 @@ namespace reference {
 void findStrategy(OptionTree& tree);
 void writeReport(OptionTree& tree, std::string& text);
 
-// The find-strategy action over these two steps.
+void clearStakes(Node& node);
+
+// The find-strategy action over these two steps. With no window there is no
+// report, so no stakes.
 inline StrategyOutcome solve(OptionTree& tree) {
-    return runFindStrategy([&] { findStrategy(tree); }, [&](std::string& text) { writeReport(tree, text); });
+    StrategyOutcome outcome =
+        runFindStrategy([&] { findStrategy(tree); }, [&](std::string& text) { writeReport(tree, text); });
+    if (!outcome.opensWindow)
+        clearStakes(*tree.root);
+    return outcome;
 }
 
 // The reserve and the candidates still waiting after the last search, front first.

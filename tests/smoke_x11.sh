@@ -58,6 +58,21 @@ dialog=$(find_window 'Nová možnost') || fail "the new-option dialog did not op
 xdotool windowfocus --sync "$main" key Tab space
 strategy=$(find_window 'Log-optimální strategie') || fail "the strategy window did not open"
 
+# A second dialog opened while the first is open does not cover it: it is
+# cascaded down and to the right.
+xdotool windowfocus --sync "$main" key shift+Tab space
+for _ in $(seq 1000); do
+    [ "$(xdotool search --onlyvisible --name '^Nová možnost$' | wc -l)" -ge 2 ] && break
+    sleep 0.02
+done
+mapfile -t dialogs < <(xdotool search --onlyvisible --name '^Nová možnost$')
+[ "${#dialogs[@]}" -eq 2 ] || fail "the second dialog did not open"
+eval "$(xdotool getwindowgeometry --shell "${dialogs[0]}")"
+first_x=$X first_y=$Y
+eval "$(xdotool getwindowgeometry --shell "${dialogs[1]}")"
+[ "$X" != "$first_x" ] && [ "$Y" != "$first_y" ] || fail "two dialogs at one spot ($X,$Y)"
+echo "dialogs at ($first_x,$first_y) and ($X,$Y)"
+
 # A taskbar matches the window class to the desktop entry's StartupWMClass
 # and shows the window's icon; the dialog is transient for the main window,
 # the strategy window is not.

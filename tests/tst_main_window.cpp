@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 
 using MainWindowTest = ProgramFixture;
 
@@ -148,7 +151,58 @@ TEST_F(MainWindowTest, TreeNamesItsOptionsForAScreenReader) {
         EXPECT_EQ(child->role(), QAccessible::TreeItem);
         heard << child->text(QAccessible::Name) + " (" + child->text(QAccessible::Description) + ")";
     }
-    EXPECT_EQ(heard, (QStringList{QStringLiteral("Lambda (úroveň 1)"),
-                                  QStringLiteral("Domácí (úroveň 2, pod možností „Lambda“)"),
-                                  QStringLiteral("D2 (úroveň 3, pod možností „Domácí“)")}));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("Lambda („Lambda“, úroveň 1)"),
+                                  QStringLiteral("Domácí („Domácí“, úroveň 2, pod možností „Lambda“)"),
+                                  QStringLiteral("D2 („D2“, úroveň 3, pod možností „Domácí“)")}));
+}
+
+// A name the column cuts short is read whole in its item's tooltip and
+// accessible description, markup and blanks as typed.
+TEST_F(MainWindowTest, LongNamesReadWholeInTooltipAndDescription) {
+    const QString names[] = {QString(300, QChar('W')), QStringLiteral("<b>x</b>  &amp;"),
+                             QStringLiteral("%1 %2 výhra")};
+    for (const QString& name : names)
+        addThroughDialog(name, "20", "0.1");
+    window->treeView()->expandAll();
+
+    for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
+        QTreeWidgetItem* item = window->nodesIdentifiers()[static_cast<std::size_t>(i) + 1];
+        QTextDocument shown;
+        shown.setHtml(item->toolTip(0));
+        // The zero-width spaces are where a long run of letters may wrap.
+        EXPECT_EQ(shown.toPlainText().remove(QChar(0x200B)), names[i]);
+        EXPECT_EQ(item->data(0, Qt::AccessibleDescriptionRole).toString(),
+                  "„" + names[i] + "“, úroveň 2, pod možností „Lambda“");
+    }
+    // The long name is cut in the view, and hovering shows the tooltip.
+    QTreeWidget* tree = window->treeView();
+    QTreeWidgetItem* longItem = window->nodesIdentifiers()[1];
+    const QRect rect = tree->visualItemRect(longItem);
+    EXPECT_LT(rect.width(), tree->fontMetrics().horizontalAdvance(names[0]));
+    QHelpEvent hover(QEvent::ToolTip, rect.center(), tree->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(tree->viewport(), &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), longItem->toolTip(0));
+    // Wrapped, it fits on the screen.
+    for (const QWidget* shownTip : QApplication::topLevelWidgets())
+        if (shownTip->inherits("QTipLabel") && shownTip->isVisible())
+            EXPECT_LE(shownTip->width(), tree->screen()->availableGeometry().width());
+    QToolTip::hideText();
+}
+
+// A screen reader announces the main window and each strategy window as a
+// window ("frame" on the accessibility bus) and the dialog as a dialog, each
+// by its title; plain widgets would all be "filler".
+TEST_F(MainWindowTest, WindowsAnnouncedByTheirRoles) {
+    OptionDialog* dialog = pressAdd();
+    StrategyWindow* strategy = pressSolve();
+    ASSERT_NE(strategy, nullptr);
+    const std::pair<QWidget*, QAccessible::Role> expected[] = {
+        {window.get(), QAccessible::Window}, {dialog, QAccessible::Dialog}, {strategy, QAccessible::Window}};
+    for (const auto& [widget, role] : expected) {
+        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(announced, nullptr);
+        EXPECT_EQ(announced->role(), role) << widget->windowTitle().toStdString();
+        EXPECT_EQ(announced->text(QAccessible::Name), widget->windowTitle());
+    }
 }

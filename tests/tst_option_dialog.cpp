@@ -1,7 +1,9 @@
 #include "widget_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
+#include <QScreen>
 
 using OptionDialogTest = ProgramFixture;
 
@@ -41,6 +43,54 @@ TEST_F(OptionDialogTest, IsANonModalChildWindowOfTheRightShape) {
     EXPECT_EQ(dialog->okButton()->text(), QStringLiteral("OK"));
     EXPECT_TRUE(dialog->nameEntry()->text().isEmpty());
     EXPECT_EQ(dialog->parentChoice()->currentText(), QStringLiteral("Lambda"));
+}
+
+// However long a name, the parent list is as wide as the other fields, and
+// its popup widens to show the name, within the screen.
+TEST_F(OptionDialogTest, LongNameWidensOnlyTheParentPopup) {
+    addThroughDialog(QString(300, QChar('W')), "20", "0.1");
+    OptionDialog* dialog = pressAdd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(dialog->size(), QSize(400, 200));
+    QComboBox* parents = dialog->parentChoice();
+    EXPECT_EQ(parents->width(), dialog->nameEntry()->width());
+
+    dialog->move(200, 100);
+    parents->showPopup();
+    const QWidget* popup = parents->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_GT(popup->width(), 2 * parents->width());
+    EXPECT_TRUE(parents->screen()->availableGeometry().contains(popup->geometry()))
+        << popup->geometry().x() << "," << popup->geometry().y() << " " << popup->width() << "x" << popup->height()
+        << " screen " << parents->screen()->availableGeometry().width() << "x"
+        << parents->screen()->availableGeometry().height();
+    parents->hidePopup();
+}
+
+// Each dialog opened while others are open steps down and to the right of
+// the newest of them, so that none hides another, and stays on the screen.
+TEST_F(OptionDialogTest, CascadesFromTheNewestOpenDialog) {
+    OptionDialog* first = pressAdd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    OptionDialog* second = pressAdd();
+    OptionDialog* third = pressAdd();
+    const QPoint step = second->pos() - first->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_GT(step.y(), 0);
+    EXPECT_EQ(third->pos() - second->pos(), step);
+
+    // With the newest closed, the next steps from the one now newest.
+    third->close();
+    deleteClosedWindows();
+    OptionDialog* fourth = pressAdd();
+    EXPECT_EQ(fourth->pos(), second->pos() + step);
+
+    // From the screen's corner the cascade starts again at its edges.
+    const QRect screen = fourth->screen()->availableGeometry();
+    fourth->move(screen.bottomRight() - QPoint(fourth->frameGeometry().width(), fourth->frameGeometry().height()));
+    OptionDialog* fifth = pressAdd();
+    EXPECT_EQ(fifth->pos(), screen.topLeft());
+    EXPECT_TRUE(screen.contains(fifth->frameGeometry()));
 }
 
 // Made larger, the dialog keeps each label right above the field it names

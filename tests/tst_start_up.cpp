@@ -52,6 +52,10 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     ASSERT_NE(application, nullptr);
     EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("Log-optimální sázení"));
     EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    // ... and the main window announced as a window, not a "filler".
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::Window);
     ASSERT_EQ(window.treeView()->topLevelItemCount(), 1);
     EXPECT_EQ(window.treeView()->topLevelItem(0)->text(0), QStringLiteral("Lambda"));
     EXPECT_EQ(program.tree().options, std::vector<std::string>{"Lambda"});

@@ -1,15 +1,17 @@
 // Widget tests drive the real windows offscreen, with Qt's own texts in Czech
-// as the program shows them.
+// and the windows' accessible roles as the program gives them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "ui/czech_translations.h"
+#include "ui/window_roles.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installWindowRoles();
     if (!installCzechTranslations(app)) {
         std::cerr << "Qt's Czech catalogue qtbase_cs.qm is missing\n";
         return 1;

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,10 +59,40 @@ MainWindow::MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& d
 }
 
 OptionDialog* MainWindow::addOnClick() {
+    OptionDialog* newest = newestOpenDialog();
     auto* dialog = new OptionDialog(tree_.options, diagnostics_, this);
     connect(dialog, &OptionDialog::optionEntered, this, &MainWindow::addOption);
+    if (newest != nullptr)
+        cascadeBelow(dialog, *newest);
     dialog->show();
     return dialog;
+}
+
+OptionDialog* MainWindow::newestOpenDialog() const {
+    // Children are listed in the order they were made; a closed dialog
+    // lingers hidden until it is freed.
+    const auto dialogs = findChildren<OptionDialog*>(Qt::FindDirectChildrenOnly);
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+// Dialogs opened one after another would all land on one spot, the first
+// one's, each hiding the last. Desktop programs cascade them instead: each
+// a title bar's height down and to the right of the newest, starting again
+// at the screen's edge on the side where it would leave the screen. A window
+// manager may still place it its own way.
+void MainWindow::cascadeBelow(OptionDialog* dialog, const OptionDialog& newest) {
+    constexpr int kCascadeStep = 24;
+    const QRect screen = newest.screen()->availableGeometry();
+    const QRect frame = newest.frameGeometry();
+    QPoint position = frame.topLeft() + QPoint(kCascadeStep, kCascadeStep);
+    if (position.x() + frame.width() > screen.right() + 1)
+        position.setX(screen.left());
+    if (position.y() + frame.height() > screen.bottom() + 1)
+        position.setY(screen.top());
+    dialog->move(position);
 }
 
 StrategyWindow* MainWindow::solveOnClick() {
@@ -85,18 +117,47 @@ QTreeWidgetItem* MainWindow::insertItem(QTreeWidgetItem* parent, const std::stri
         treeview_->addTopLevelItem(item);
     else
         parent->addChild(item);
+    // A name too long for the column is cut with "…"; the tooltip and the
+    // description give it whole.
+    item->setToolTip(0, plainTextToolTip(item->text(0)));
     item->setData(0, Qt::AccessibleDescriptionRole, whereItSits(item));
     return item;
 }
 
 // What a screen reader says beside an item's name, since Qt's item views tell
-// it neither the level nor the parent: "úroveň 2, pod možností „Domácí“".
+// it neither the level nor the parent: "„D2“, úroveň 3, pod možností
+// „Domácí“". The name comes first, whole, as the tooltip shows it.
 QString MainWindow::whereItSits(const QTreeWidgetItem* item) {
     int level = 1;
     for (const QTreeWidgetItem* above = item->parent(); above != nullptr; above = above->parent())
         ++level;
-    QString where = QStringLiteral("úroveň %1").arg(level);
+    QString where = QStringLiteral("„%1“, úroveň %2").arg(item->text(0), QString::number(level));
     if (item->parent() != nullptr)
         where += QStringLiteral(", pod možností „%1“").arg(item->parent()->text(0));
     return where;
+}
+
+// Qt shows a tooltip that looks like markup as markup: a name such as
+// "<b>A</b>" would lose its tags. Escaped inside a paragraph it shows as
+// typed, blanks kept, and wraps between words. A run of letters longer than
+// a line would not wrap and run off the screen, so it gets a place to break
+// (a zero-width space) every few dozen characters, never inside a character
+// made of several code points.
+QString MainWindow::plainTextToolTip(const QString& text) {
+    constexpr int kLongestUnbrokenRun = 40;
+    QString breakable;
+    breakable.reserve(text.size());
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    int run = 0;
+    for (qsizetype start = 0, end = characters.toNextBoundary(); end != -1;
+         start = end, end = characters.toNextBoundary()) {
+        const QStringView character = QStringView(text).sliced(start, end - start);
+        run = character.front().isSpace() ? 0 : run + 1;
+        if (run > kLongestUnbrokenRun) {
+            breakable += QChar(0x200B);
+            run = 1;
+        }
+        breakable += character;
+    }
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + breakable.toHtmlEscaped() + QStringLiteral("</p>");
 }

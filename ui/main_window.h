@@ -35,7 +35,8 @@ public:
     const std::vector<QTreeWidgetItem*>& nodesIdentifiers() const { return nodesIdentifiers_; }
 
 public slots:
-    // Opens a new-option dialog and returns at once.
+    // Opens a new-option dialog and returns at once; one opened while others
+    // are open is cascaded from the newest of them.
     OptionDialog* addOnClick();
     // Shows what the find-strategy action yields: a strategy window with the
     // report, a diagnostic, or both. Returns the window, or null.
@@ -45,8 +46,11 @@ public slots:
     void addOption(std::size_t parentPosition, const std::string& name, Odds odds, Probability prob);
 
 private:
+    OptionDialog* newestOpenDialog() const;
+    static void cascadeBelow(OptionDialog* dialog, const OptionDialog& newest);
     QTreeWidgetItem* insertItem(QTreeWidgetItem* parent, const std::string& text);
     static QString whereItSits(const QTreeWidgetItem* item);
+    static QString plainTextToolTip(const QString& text);
 
     OptionTree& tree_;
     StrategySolver& solver_;

@@ -1,9 +1,13 @@
 #include "ui/option_dialog.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "input/option_input.h"
@@ -36,6 +40,16 @@ LabelledField addLabelledField(QVBoxLayout* layout, const QString& text, QWidget
     auto* gapBelow = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     layout->addSpacerItem(gapBelow);
     return {label, gapBelow};
+}
+
+// However long a name, the parent list keeps the width of the other fields;
+// its popup widens to show each name whole, up to the width of the screen.
+// The list's own size hint, which Qt works out once from its longest name,
+// is the width the popup needs.
+void widenOnlyThePopup(QComboBox* choice) {
+    const int screenWidth = choice->screen()->availableGeometry().width();
+    choice->view()->setMinimumWidth(std::min(choice->sizeHint().width(), screenWidth * 9 / 10));
+    choice->setMaximumWidth(kFieldWidth);
 }
 
 // Laid out at its first size, each label takes a share of the room its text
@@ -71,6 +85,7 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream
         names.append(fromUtf8(option));
     parentChoice_->addItems(names);
     parentChoice_->setCurrentIndex(0); // "Lambda"
+    widenOnlyThePopup(parentChoice_);
 
     // Return must not press OK: a plain window has no default button, and OK
     // never becomes one.

@@ -25,6 +25,7 @@ function(kelly_check_includes target allowed)
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.includes-checked)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} "-DALLOWED=${allowed}" "-DFILES=${file_list}" "-DSTAMP=${stamp}"
+            "-DPROJECT_FOLDERS=^(model|input|solver|ui)/"
             -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         COMMENT "Checking what ${target} includes"

@@ -31,9 +31,11 @@ TEST_P(FindStrategy, YieldsWindowReportAndDiagnostic) {
     EXPECT_EQ(outcome.opensWindow, param.opensWindow);
     EXPECT_EQ(outcome.report, param.report);
     EXPECT_EQ(outcome.diagnostic, param.diagnostic);
-    if (!outcome.opensWindow) // no report, so no stakes
-        for (const Node* node : state.tree.optionNodes)
+    if (!outcome.opensWindow) { // no report, so no stakes
+        for (const Node* node : state.tree.optionNodes) {
             EXPECT_EQ(node->amount, 0.0) << node->name;
+        }
+    }
 }
 
 // A report that stops on a zero denominator cannot follow a completed search

@@ -185,8 +185,9 @@ TEST_F(MainWindowTest, LongNamesReadWholeInTooltipAndDescription) {
     EXPECT_EQ(QToolTip::text(), longItem->toolTip(0));
     // Wrapped, it fits on the screen.
     for (const QWidget* shownTip : QApplication::topLevelWidgets())
-        if (shownTip->inherits("QTipLabel") && shownTip->isVisible())
+        if (shownTip->inherits("QTipLabel") && shownTip->isVisible()) {
             EXPECT_LE(shownTip->width(), tree->screen()->availableGeometry().width());
+        }
     QToolTip::hideText();
 }
 

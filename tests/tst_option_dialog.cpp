@@ -112,8 +112,9 @@ TEST_F(OptionDialogTest, LabelsStayWithTheirFieldsWhenEnlarged) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(fields[i]->geometry().top() - labels[i]->geometry().bottom(), gapsAtFirst[i])
             << labels[i]->text().toStdString();
-        if (i > 0) // the room gained lies between the pairs
+        if (i > 0) { // the room gained lies between the pairs
             EXPECT_GT(labels[i]->geometry().top() - fields[i - 1]->geometry().bottom(), 50);
+        }
     }
     EXPECT_GT(dialog->okButton()->geometry().top() - fields[3]->geometry().bottom(), 50);
 }

@@ -52,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"OverflowingOddsTriedFirst", "A", "1.8e308", "x", NotANumber{"kurz", "1.8e308", true}},
         InputCase{"UnderflowIsZero", "A", "2", "1e-400", Accepted{2, 0}},
         InputCase{"OddsBelowOne", "A", "0.99", "0.5", Rejected{}},
+        // The first doubles past each limit, and a little past it.
+        InputCase{"OddsLastDoubleBelowOne", "A", "0.9999999999999999", "0.5", Rejected{}},
+        InputCase{"OddsJustBelowOne", "A", "0.9999999", "0.5", Rejected{}},
+        InputCase{"ProbFirstDoubleAboveOne", "A", "2", "1.0000000000000002", Rejected{}},
+        InputCase{"ProbJustAboveOne", "A", "2", "1.0000001", Rejected{}},
+        InputCase{"ProbNegativeZero", "A", "2", "-0", Accepted{2, -0.0}},
+        InputCase{"ProbSmallestNegative", "A", "2", "-5e-324", Rejected{}},
         InputCase{"ProbAboveOne", "A", "2", "1.01", Rejected{}},
         InputCase{"ProbNegative", "A", "2", "-0.1", Rejected{}}, InputCase{"EmptyName", "", "2", "0.5", Rejected{}},
         InputCase{"EmptyOdds", "A", "", "0.5", Rejected{}}, InputCase{"EmptyProb", "A", "2", "", Rejected{}},

@@ -97,8 +97,9 @@ TEST_P(SearchPasses, QueueChoicesAndReserves) {
     const std::vector<Choice> choices = trace(state);
     ASSERT_EQ(names(choices), names(param.choices));
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (!std::isnan(param.choices[i].reserveAfter))
+        if (!std::isnan(param.choices[i].reserveAfter)) {
             EXPECT_EQ(choices[i].reserveAfter, param.choices[i].reserveAfter) << "after " << choices[i].name;
+        }
     }
     // The integer 1 until the first choice, a double after it.
     EXPECT_EQ(state.search.reserve.value().isInteger, choices.empty());
@@ -106,8 +107,9 @@ TEST_P(SearchPasses, QueueChoicesAndReserves) {
     // A second search of the same tree repeats the first.
     const std::vector<Choice> again = trace(state);
     EXPECT_EQ(names(again), names(choices));
-    if (!choices.empty())
+    if (!choices.empty()) {
         EXPECT_EQ(again.back().reserveAfter, choices.back().reserveAfter);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, SearchPasses, testing::ValuesIn(kPassCases),

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/node.h"
+#include "solver/bookkeeping/bounded.h"
 
 // A node's frontier as running sums, so that the search can bound the node's
 // residual revenue (or, for the root, the reserve) without adding the
@@ -21,10 +22,7 @@
 // widened twofold, which also covers the rounding of the bounds themselves.
 class RunningSums {
 public:
-    struct Interval {
-        double low;
-        double high;
-    };
+    using Interval = Bounded;
 
     // `chosen` joins the frontier in place of its own frontier `below`, all
     // of whose members stood on this one.

@@ -1,25 +1,25 @@
 #include "solver/search/pass_over.h"
 
-#include <optional>
+#include "solver/bookkeeping/bounded.h"
 
 namespace {
 
-// The sign of 1 − Q′ from the owner's running sums, with the candidate
-// joined in place of its own frontier: true when below zero, false when not,
-// nothing when the sums are not kept or their bounds cannot tell.
-std::optional<bool> overdrawFromBounds(const PreorderLayout& layout, const Frontiers& frontiers, std::size_t owner,
-                                       std::size_t position) {
+// The rule: the owner's 1 − Q′ with the candidate chosen lies below zero.
+// Zero itself, or not a number, is not below zero.
+constexpr Truth overdraws(Bounded denominator) { return isLess(denominator, Bounded::exactly(0)); }
+
+// The rule over the owner's running sums, with the candidate joined in place
+// of its own frontier; it cannot tell when the sums are not kept or give no
+// bounds.
+Truth overdrawsFromBounds(const PreorderLayout& layout, const Frontiers& frontiers, std::size_t owner,
+                          std::size_t position) {
     const RunningSums* kept = frontiers.kept(owner);
     if (kept == nullptr)
-        return std::nullopt;
+        return Truth::CannotTell;
     RunningSums joined = *kept;
     joined.join(*layout.node(position), frontiers.runningSumsOf(position));
     const auto denominator = joined.denominator(*layout.node(owner));
-    if (denominator && denominator->high < 0)
-        return true;
-    if (denominator && denominator->low >= 0)
-        return false;
-    return std::nullopt;
+    return denominator ? overdraws(*denominator) : Truth::CannotTell;
 }
 
 // Q′ added up in walk order: the owner's members before the candidate, the
@@ -57,7 +57,8 @@ bool wouldOverdrawChosenAncestor(ChosenOptions& chosen, const Frontiers& frontie
     const std::size_t owner = chosen.nearestChosenAncestor(position);
     if (owner == 0)
         return false;
-    if (const auto decided = overdrawFromBounds(chosen.layout(), frontiers, owner, position))
-        return *decided;
-    return 1 - oddsQuotientWith(chosen, owner, position) < 0;
+    const Truth fromBounds = overdrawsFromBounds(chosen.layout(), frontiers, owner, position);
+    if (fromBounds != Truth::CannotTell)
+        return fromBounds == Truth::Yes;
+    return overdraws(Bounded::exactly(1 - oddsQuotientWith(chosen, owner, position))) == Truth::Yes;
 }

@@ -11,16 +11,12 @@ void SearchReserve::reset() {
 
 bool SearchReserve::allowsChoosingBelow(double threshold) {
     if (bounds_) {
-        if (bounds_->high <= kTolerance)
-            return false;
-        if (kTolerance < bounds_->low && bounds_->high < threshold)
-            return true;
-        if (kTolerance < bounds_->low && bounds_->low >= threshold)
-            return false;
-        settle(); // the bounds cannot tell
+        const Truth fromBounds = allowsChoosing(*bounds_, threshold);
+        if (fromBounds != Truth::CannotTell)
+            return fromBounds == Truth::Yes;
+        settle();
     }
-    const double c = c_.value;
-    return kTolerance < c && c < threshold;
+    return allowsChoosing(Bounded::exactly(c_.value), threshold) == Truth::Yes;
 }
 
 void SearchReserve::afterChoosing(std::size_t chosen) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "solver/bookkeeping/bounded.h"
 #include "solver/bookkeeping/chosen_options.h"
 #include "solver/bookkeeping/frontiers.h"
 #include "solver/reserve.h"
@@ -26,7 +27,13 @@ public:
     void reset();
 
     // The loop's tests on the reserve, "10^-8 < c" and "c < threshold", with
-    // c read once for both.
+    // c read once for both: the rule itself, over c exact or bounded.
+    static constexpr Truth allowsChoosing(Bounded c, double threshold) {
+        return allOf(isLess(Bounded::exactly(kTolerance), c), isLess(c, Bounded::exactly(threshold)));
+    }
+
+    // The rule over the reserve as it stands: from its bounds when they
+    // tell, else from c added up.
     bool allowsChoosingBelow(double threshold);
 
     // `recomputeC` after the node at `chosen` was chosen, when that changed

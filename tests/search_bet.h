@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/option_tree.h"
@@ -17,6 +18,13 @@ struct SearchBet {
 };
 
 inline void addOptions(SearchBet& bet, const std::vector<OptionRow>& rows) { addOptions(bet.tree, rows); }
+
+// The revenue the front candidate was queued with, if any waits.
+inline std::optional<double> frontRevenue(const SearchBet& bet) {
+    if (bet.search.priorityQueue.empty())
+        return std::nullopt;
+    return bet.search.priorityQueue.front().revenue;
+}
 
 // The report of the search last made in `bet`.
 inline void writeReportOf(SearchBet& bet, std::string& text) {

@@ -74,6 +74,21 @@ TEST(FindStrategy, ReportStoppedKeepsItsLinesAndTellsWhy) {
     EXPECT_EQ(outcome.diagnostic, "Výpis sázek byl přerušen. Dělení nulou (1 − Q = 0) při výpočtu: sázka na možnost");
 }
 
+// The action's branch for a search that stops: no report is written, no
+// window opens, and the diagnostic says why.
+TEST(FindStrategy, SearchStoppedOpensNoWindowAndWritesNoReport) {
+    bool reported = false;
+    const StrategyOutcome outcome = runFindStrategy([] { divideOrThrow(1, 0, "rezerva"); },
+                                                    [&](std::string& text) {
+                                                        reported = true;
+                                                        text += "Nevsadit částku: 1";
+                                                    });
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(outcome.opensWindow);
+    EXPECT_EQ(outcome.report, "");
+    EXPECT_EQ(outcome.diagnostic, "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: rezerva");
+}
+
 // A number the report cannot show stops the action as a failed search does:
 // no window, not even with the lines written before it.
 TEST(FindStrategy, NonFiniteNumberOpensNoWindow) {

@@ -14,7 +14,7 @@
 #include "option_rows.h"
 #include "report_cases.h"
 #include "search_bet.h"
-#include "solver/report/number_display.h"
+#include "display_text.h"
 
 namespace {
 

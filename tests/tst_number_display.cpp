@@ -8,8 +8,8 @@
 #include <random>
 
 #include "case_names.h"
+#include "display_text.h"
 #include "reference/reference_display.h"
-#include "solver/report/number_display.h"
 
 namespace {
 
@@ -96,7 +96,82 @@ TEST(Display, WrittenInPlaceAsTheReferenceBuildsIt) {
     }
     for (const double value : values) {
         ASSERT_EQ(displayNumber(value), reference::displayNumber(value)) << std::bit_cast<std::uint64_t>(value);
-        ASSERT_EQ(displayStake(value), reference::displayNumber(roundTo6(value)))
-            << std::bit_cast<std::uint64_t>(value);
+        ASSERT_EQ(displayStake(value), reference::displayStake(value)) << std::bit_cast<std::uint64_t>(value);
+    }
+}
+
+// The program rounds to six places with to_chars and from_chars; the
+// reference through printf("%.6f") and strtod. Both must give the same double
+// to the last bit, on the rule's edge cases and on random doubles.
+namespace {
+
+void expectSameRounding(double value) {
+    const double program = roundTo6(value);
+    const double reference = reference::roundTo6(value);
+    EXPECT_TRUE(std::bit_cast<std::uint64_t>(program) == std::bit_cast<std::uint64_t>(reference)
+                || (std::isnan(program) && std::isnan(reference)))
+        << std::setprecision(17) << value << " rounds to " << program << " instead of " << reference;
+}
+
+} // namespace
+
+TEST(RoundTo6, AsTheReferenceOnTheEdges) {
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.0078125,
+                               0.0234375,
+                               -0.0078125,
+                               0.1234565,
+                               0.2500005,
+                               0.9999995,
+                               0.0000005,
+                               0.0000015,
+                               -0.0000005,
+                               4e-07,
+                               -4e-07,
+                               -1e-300,
+                               5e-324,
+                               -5e-324,
+                               1e300,
+                               -1e300,
+                               1e16,
+                               2.5e15 + 0.5,
+                               1.7976931348623157e308,
+                               -1.7976931348623157e308,
+                               kInf,
+                               -kInf,
+                               std::numeric_limits<double>::quiet_NaN()};
+    // Every exact tie k/128 and k/64 up to 4 (halfway between two 6-place
+    // decimals when k is odd), and the doubles either side of each.
+    for (int k = -512; k <= 512; ++k) {
+        const double tie = k / 128.0;
+        values.insert(values.end(), {tie, std::nextafter(tie, -kInf), std::nextafter(tie, kInf)});
+    }
+    // Halfway between two 6-place decimals as typed: stored just off the tie.
+    for (int k = 0; k < 2000; ++k) {
+        const double typed = (2 * k + 1) * 5e-7;
+        values.insert(values.end(), {typed, -typed, std::nextafter(typed, 0.0), std::nextafter(typed, kInf)});
+    }
+    for (const double value : values)
+        expectSameRounding(value);
+}
+
+// Random doubles of every magnitude, and random values of the size stakes
+// have; a few seconds at most.
+TEST(RoundTo6, AsTheReferenceOnRandomDoubles) {
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> stakeSized(-2.0, 2.0);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double anyBits = std::bit_cast<double>(rng());
+        const double stake = stakeSized(rng);
+        const double reference[] = {reference::roundTo6(anyBits), reference::roundTo6(stake)};
+        const double program[] = {roundTo6(anyBits), roundTo6(stake)};
+        for (int j = 0; j < 2; ++j) {
+            if (std::bit_cast<std::uint64_t>(program[j]) != std::bit_cast<std::uint64_t>(reference[j])
+                && !(std::isnan(program[j]) && std::isnan(reference[j]))) {
+                expectSameRounding(j == 0 ? anyBits : stake);
+                return;
+            }
+        }
     }
 }

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Trees, SearchPasses, testing::ValuesIn(kPassCases),
 TEST(Search, EmptyTreeKeepsTheIntegerReserve) {
     SearchBet state;
     findStrategy(state.tree, state.search);
-    EXPECT_FALSE(state.search.frontRevenue());
+    EXPECT_FALSE(frontRevenue(state));
     EXPECT_TRUE(state.search.reserve.value().isInteger);
     EXPECT_EQ(state.search.reserve.value().value, 1.0);
 }
@@ -129,7 +129,7 @@ TEST(Search, ParentsResidualRevenueQueuesAfterItsChild) {
     startSearch(state.tree, state.search);
     chooseNext(state.search);
     EXPECT_EQ(queuedNames(state), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(state.search.frontRevenue(), 1.0); // A's residual revenue after A1
+    EXPECT_EQ(frontRevenue(state), 1.0); // A's residual revenue after A1
 }
 
 // Marks and reserve stay as they were when the search stopped.

@@ -1,6 +1,6 @@
 #include "failure_cases.h"
 #include "report_cases.h"
-#include "solver/report/number_display.h"
+#include "display_text.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>

@@ -19,10 +19,6 @@ double roundTo6(double x) {
 
 namespace {
 
-// Room for any number shown: a sign, 17 digits, a point, "0.000" before the
-// digits or a five-character exponent after them.
-constexpr std::size_t kLongestNumber = 32;
-
 char* copy(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
 char* repeat(char* out, char ch, std::size_t count) { return std::fill_n(out, count, ch); }
@@ -113,12 +109,6 @@ void appendNumber(std::string& text, double x) {
 
 } // namespace
 
-std::string displayNumber(double x) {
-    std::string text;
-    appendNumber(text, x);
-    return text;
-}
-
 void appendOdds(std::string& text, double odds) { appendNumber(text, odds); }
 void appendStake(std::string& text, double stake) { appendNumber(text, roundTo6(stake)); }
 void appendReserve(std::string& text, const Reserve& reserve) {
@@ -126,11 +116,4 @@ void appendReserve(std::string& text, const Reserve& reserve) {
         text += std::to_string(static_cast<long long>(reserve.value));
     else
         appendStake(text, reserve.value);
-}
-
-std::string displayStake(double stake) { return displayNumber(roundTo6(stake)); }
-std::string displayReserve(const Reserve& reserve) {
-    std::string text;
-    appendReserve(text, reserve);
-    return text;
 }

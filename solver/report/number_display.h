@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "solver/reserve.h"
@@ -15,17 +16,16 @@
 // in scientific notation otherwise ("5e-05", "1e+16"). Non-finite values show
 // as "inf", "-inf" and "nan". Independent of the locale.
 
+// The longest number shown: a sign, 17 digits, a point and a five-character
+// exponent ("-2.2250738585072014e-308"); the plain notation needs at most
+// 23 ("-0.000" and 17 digits).
+inline constexpr std::size_t kLongestNumber = 24;
+
 // Rounds to 6 decimal places from the exact binary value, ties to even, and
 // returns the nearest double to that decimal. Non-finite values pass unchanged.
 double roundTo6(double x);
 
-// The shortest digits of `x`, as above: how odds show.
-std::string displayNumber(double x);
-
-std::string displayStake(double stake);
-std::string displayReserve(const Reserve& reserve);
-
-// The same, appended to `text` without a string of their own: the report
+// Each number appended to `text` without a string of its own: the report
 // writes a million of them.
 void appendOdds(std::string& text, double odds);
 void appendStake(std::string& text, double stake);

@@ -31,10 +31,9 @@ std::vector<FrontierSums> sumAllFrontiers(const PreorderLayout& layout) {
 }
 
 // The text's length at most: every chosen node's line with both numbers at
-// their longest (a sign, 17 digits, a point and a five-character exponent),
-// and the reserve's line. Room reserved but never written takes no memory.
+// their longest, and the reserve's line. Room reserved but never written
+// takes no memory.
 std::size_t longestReport(const PreorderLayout& layout) {
-    constexpr std::size_t kLongestNumber = 24;
     constexpr std::size_t kLineWithoutNumbersOrName = 64;
     std::size_t length = kLineWithoutNumbersOrName + kLongestNumber;
     for (std::size_t position = 1; position < layout.size(); ++position) {

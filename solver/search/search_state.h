@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "model/node.h"
@@ -35,11 +34,5 @@ struct SearchState {
         for (const std::size_t position : priorityQueue.positions())
             nodes.push_back(chosen.layout().node(position));
         return nodes;
-    }
-    // The revenue the front candidate was queued with, if any waits.
-    std::optional<double> frontRevenue() const {
-        if (priorityQueue.empty())
-            return std::nullopt;
-        return priorityQueue.front().revenue;
     }
 };

@@ -1,11 +1,12 @@
 #include "reference/reference_display.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <string_view>
-
-#include "solver/report/number_display.h"
 
 // The number display written plainly, a string per part, as it first was:
 // the program's own writes straight into the report's text, and the
@@ -87,10 +88,20 @@ std::string displayNumber(double x) {
     return plainNotation(number);
 }
 
-std::string displayReserve(const Reserve& reserve) {
-    if (reserve.isInteger)
-        return std::to_string(static_cast<long long>(reserve.value));
-    return displayNumber(roundTo6(reserve.value));
+double roundTo6(double x) {
+    if (!std::isfinite(x))
+        return x;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t before = uselocale(cLocale);
+    char decimal[400]; // the largest double has 309 integer digits
+    std::snprintf(decimal, sizeof decimal, "%.6f", x);
+    const double rounded = std::strtod(decimal, nullptr);
+    uselocale(before);
+    return rounded;
 }
+
+std::string displayStake(double stake) { return displayNumber(roundTo6(stake)); }
+
+std::string displayReserve(bool isIntegerOne, double value) { return isIntegerOne ? "1" : displayStake(value); }
 
 } // namespace reference

@@ -1,12 +1,12 @@
 #include "reference/reference_solver.h"
 
+#include <cmath>
 #include <deque>
 #include <set>
 #include <stdexcept>
 
 #include "reference/reference_display.h"
 #include "solver/non_finite_number_error.h"
-#include "solver/report/number_display.h"
 #include "solver/zero_denominator_error.h"
 
 namespace reference {
@@ -19,9 +19,24 @@ constexpr double kTolerance = 1e-08;
 // scanned from the front.
 std::deque<Node*> queue;
 std::set<const Node*> passedOver; // candidates whose stake would overdraw their chosen ancestor
-Reserve c;
-double probOfChosen = 0;         // P
-double oddsQuotientOfChosen = 0; // Q
+double c = 1;                     // the reserve
+bool cIsIntegerOne = true;        // until the first choice
+double probOfChosen = 0;          // P
+double oddsQuotientOfChosen = 0;  // Q
+
+// The two ways the action stops. The errors are the ones the action catches
+// (runFindStrategy); the tests compare the diagnostics word for word.
+double divide(double numerator, double denominator, const std::string& what) {
+    if (denominator == 0)
+        throw ZeroDenominatorError("Dělení nulou (1 − Q = 0) při výpočtu: " + what);
+    return numerator / denominator;
+}
+
+void requireFinite(double value, const std::string& what) {
+    if (!std::isfinite(value))
+        throw NonFiniteNumberError("Výsledek není konečné číslo (kurzy jsou na výpočet příliš velké) při výpočtu: "
+                                   + what);
+}
 
 void resetTree(Node& node) {
     node.chosen = false;
@@ -46,7 +61,8 @@ void recomputeC(OptionTree& tree) {
     probOfChosen = 0;
     oddsQuotientOfChosen = 0;
     computeChosen(*tree.root, *tree.root);
-    c = Reserve::fromDouble(divideOrThrow(tree.root->prob - probOfChosen, 1 - oddsQuotientOfChosen, "rezerva"));
+    c = divide(tree.root->prob - probOfChosen, 1 - oddsQuotientOfChosen, "rezerva");
+    cIsIntegerOne = false;
 }
 
 bool isDirectChild(const Node& node, const Node& candidate) {
@@ -61,8 +77,8 @@ void recomputeRevenue(Node& node, Node& chosenNode) {
     oddsQuotientOfChosen = 0;
     if (&node != &chosenNode) {
         computeChosen(node, node);
-        node.revenue = divideOrThrow((node.prob - probOfChosen) * node.odds, 1 - oddsQuotientOfChosen,
-                                     "zbytkový výnos možnosti „" + node.name + "“");
+        node.revenue = divide((node.prob - probOfChosen) * node.odds, 1 - oddsQuotientOfChosen,
+                              "zbytkový výnos možnosti „" + node.name + "“");
     }
     if (isDirectChild(node, chosenNode)) {
         recomputeRevenue(chosenNode, chosenNode);
@@ -149,13 +165,12 @@ void getAmount(Node& node, double sum, std::string& text) {
     oddsQuotientOfChosen = 0;
     if (node.chosen) {
         computeChosen(node, node);
-        node.amount =
-            divideOrThrow(node.prob - probOfChosen, 1 - oddsQuotientOfChosen, "sázka na možnost „" + node.name + "“")
-            - (sum / node.odds);
-        finiteOrThrow(node.odds, "kurz možnosti", &node.name);
-        finiteOrThrow(node.amount, "sázka na možnost", &node.name);
+        node.amount = divide(node.prob - probOfChosen, 1 - oddsQuotientOfChosen, "sázka na možnost „" + node.name + "“")
+                      - (sum / node.odds);
+        requireFinite(node.odds, "kurz možnosti „" + node.name + "“");
+        requireFinite(node.amount, "sázka na možnost „" + node.name + "“");
         text += "Vsadit na možnost " + node.name + " s kurzem " + displayNumber(node.odds)
-                + " částku: " + displayNumber(roundTo6(node.amount)) + "\n";
+                + " částku: " + displayStake(node.amount) + "\n";
     }
     for (auto& child : node.children)
         getAmount(*child, sum + node.amount * node.odds, text);
@@ -164,7 +179,8 @@ void getAmount(Node& node, double sum, std::string& text) {
 void startSearch(OptionTree& tree) {
     queue.clear();
     passedOver.clear();
-    c = Reserve::integerOne();
+    c = 1;
+    cIsIntegerOne = true;
     resetTree(*tree.root);
     for (auto& child : tree.root->children)
         if (Node* best = findBestRevenue(*child, 0))
@@ -180,10 +196,7 @@ Node& subtreeOf(OptionTree& tree, const Node& candidate) {
 }
 
 // The loop's tests: a candidate waits, 10^-8 < c and c < revenue − 10^-8.
-bool frontMayBeChosen() {
-    const double reserve = c.value;
-    return !queue.empty() && kTolerance < reserve && reserve < queue.front()->revenue - kTolerance;
-}
+bool frontMayBeChosen() { return !queue.empty() && kTolerance < c && c < queue.front()->revenue - kTolerance; }
 
 Node* chooseNext(OptionTree& tree) {
     while (frontMayBeChosen()) {
@@ -220,13 +233,13 @@ void clearStakes(Node& node) {
         clearStakes(*child);
 }
 
-Reserve reserve() { return c; }
+Reserve reserve() { return cIsIntegerOne ? Reserve::integerOne() : Reserve::fromDouble(c); }
 std::vector<Node*> queuedNodes() { return {queue.begin(), queue.end()}; }
 
 void writeReport(OptionTree& tree, std::string& text) {
-    finiteOrThrow(c.value, "rezerva");
-    getAmount(*tree.root, c.value, text);
-    text += "Nevsadit částku: " + reference::displayReserve(c);
+    requireFinite(c, "rezerva");
+    getAmount(*tree.root, c, text);
+    text += "Nevsadit částku: " + displayReserve(cIsIntegerOne, c);
 }
 
 } // namespace reference

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "display_text.h"
 #include "option_rows.h"
 #include "report_cases.h"
 #include "search_bet.h"
-#include "display_text.h"
 
 namespace {
 

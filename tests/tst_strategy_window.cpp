@@ -1,6 +1,6 @@
+#include "display_text.h"
 #include "failure_cases.h"
 #include "report_cases.h"
-#include "display_text.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>

@@ -40,7 +40,7 @@ Verdict check(std::string_view name, std::string_view oddsText, std::string_view
     const bool probRejected = !prob.value || *prob.value < 0 || *prob.value > 1;
     if (oddsRejected || probRejected || name.empty())
         return Rejected{};
-    return Accepted{*odds.value, *prob.value};
+    return Accepted{Odds{*odds.value}, Probability{*prob.value}};
 }
 
 std::string diagnostic(const NotANumber& notANumber) {

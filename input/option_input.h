@@ -4,12 +4,14 @@
 #include <string_view>
 #include <variant>
 
+#include "model/option_numbers.h"
+
 // The verdict on the texts of the new-option dialog.
 namespace optioninput {
 
 struct Accepted {
-    double odds;
-    double prob;
+    Odds odds;
+    Probability prob;
 };
 
 // A check failed: the dialog stays open and says nothing.

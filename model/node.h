@@ -4,14 +4,7 @@
 #include <string>
 #include <vector>
 
-// An option's odds and probability travel as these two types, never as two
-// bare doubles, so that a call with the two swapped does not compile.
-struct Odds {
-    double value; // decimal: payout per unit staked, stake included
-};
-struct Probability {
-    double value; // absolute, not conditional on the parent
-};
+#include "model/option_numbers.h"
 
 // One option of the bet: an event with decimal odds and an absolute probability.
 // A node owns its sub-events. Nodes are only ever appended, never removed; the

@@ -24,7 +24,7 @@ public:
 
     // One press of "Najdi strategii": the search over the whole tree, then
     // the report. Marks the chosen options and writes every stake into the
-    // nodes, as the windows and the tests read them.
+    // nodes, where the tests read them; the windows show only the outcome.
     StrategyOutcome solve(OptionTree& tree);
 
     // What the last search left, for the tests and the benchmark: the reserve

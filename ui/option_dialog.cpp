@@ -121,7 +121,6 @@ void OptionDialog::closeWindow() {
     if (accepted == nullptr)
         return; // rejected: stay open, say nothing
 
-    emit optionEntered(static_cast<std::size_t>(parentChoice_->currentIndex()), name, Odds{accepted->odds},
-                       Probability{accepted->prob});
+    emit optionEntered(static_cast<std::size_t>(parentChoice_->currentIndex()), name, accepted->odds, accepted->prob);
     close();
 }

@@ -13,7 +13,7 @@
 //
 // "Chosen" is recorded in three places, all written by `reset` and
 // `markChosen` alone: the node's `chosen` flag (read by the report and the
-// windows), the chosen positions (frontiers are walked over them), and the
+// tests), the chosen positions (frontiers are walked over them), and the
 // index of chosen ancestors.
 class ChosenOptions {
 public:

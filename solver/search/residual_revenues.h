@@ -55,13 +55,15 @@ public:
         return position != 0 && !chosen_.isChosen(position) && !passedOver_.contains(position);
     }
 
-    // `findBestRevenue` of the subtree at `top`, started with max 0: the
+    // The best candidate of the subtree at `top`, as the reference
+    // procedure's `findBestRevenue` started with max 0 finds it: the
     // first candidate in preorder holding the highest revenue when that is
     // above zero; else `top` itself when it is a candidate with revenue zero;
     // else none.
     std::optional<Candidate> bestIn(std::size_t top);
 
-    // `recomputeRevenue` after the node at `chosen` was marked chosen:
+    // Brings the residual revenues up to date (the reference procedure's
+    // `recomputeRevenue`) after the node at `chosen` was marked chosen:
     // `ancestors` are the ones whose frontier it joined, top down. On a zero
     // denominator ZeroDenominatorError propagates.
     void recomputeAfterChoosing(std::size_t chosen, std::span<const std::size_t> ancestors);

@@ -36,10 +36,10 @@ public:
     // tell, else from c added up.
     bool allowsChoosingBelow(double threshold);
 
-    // `recomputeC` after the node at `chosen` was chosen, when that changed
-    // the root's frontier (it has no chosen ancestor). On a zero denominator
-    // the reserve stays the exact one of before that choice, and
-    // ZeroDenominatorError propagates.
+    // The reserve after the node at `chosen` was chosen (the reference
+    // procedure's `recomputeC`), when that changed the root's frontier (it
+    // has no chosen ancestor). On a zero denominator the reserve stays the
+    // exact one of before that choice, and ZeroDenominatorError propagates.
     void afterChoosing(std::size_t chosen);
 
     // A pass that failed keeps the reserve of before its choice, made exact.

@@ -145,7 +145,7 @@ optioninput::Verdict referenceCheck(std::string_view name, std::string_view odds
     }
     if (rejected || name.empty())
         return optioninput::Rejected{};
-    return optioninput::Accepted{oddsValue, probValue};
+    return optioninput::Accepted{Odds{oddsValue}, Probability{probValue}};
 }
 
 void checkDialogInput(std::string_view input) {
@@ -161,7 +161,7 @@ void checkDialogInput(std::string_view input) {
         std::abort();
     if (const auto* accepted = std::get_if<optioninput::Accepted>(&verdict)) {
         const auto& want = std::get<optioninput::Accepted>(expected);
-        if (!sameDouble(accepted->odds, want.odds) || !sameDouble(accepted->prob, want.prob))
+        if (!sameDouble(accepted->odds.value, want.odds.value) || !sameDouble(accepted->prob.value, want.prob.value))
             std::abort();
     }
     if (const auto* notANumber = std::get_if<optioninput::NotANumber>(&verdict)) {

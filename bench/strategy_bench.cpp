@@ -47,6 +47,8 @@ void searchAndReport(benchmark::State& bench) {
         bench.counters["settled"] = static_cast<double>(counts.revenues.settled);
         bench.counters["reserves"] = static_cast<double>(counts.reservesAddedUp);
         bench.counters["passedOver"] = static_cast<double>(counts.revenues.passedOver);
+        bench.counters["steps"] = static_cast<double>(counts.frontierSteps);
+        bench.counters["joins"] = static_cast<double>(counts.runningSumJoins);
     }
 }
 

@@ -15,4 +15,6 @@ struct RevenueCounts {
 struct SearchCounts {
     RevenueCounts revenues;
     std::size_t reservesAddedUp = 0; // the root's frontier in walk order
+    std::size_t frontierSteps = 0;   // frontier members visited, by every walk
+    std::size_t runningSumJoins = 0; // choices joined into kept running sums
 };

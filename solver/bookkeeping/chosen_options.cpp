@@ -7,6 +7,7 @@ void ChosenOptions::reset(OptionTree& tree) {
     for (std::size_t position = 0; position < layout_.size(); ++position)
         layout_.node(position)->chosen = false;
     chosen_.reset(layout_.size());
+    frontierSteps_ = 0;
     chosenAncestorsMade_ = false;
 }
 

@@ -53,14 +53,21 @@ public:
     void forEachFrontierMember(std::size_t position, Visit&& visit) const {
         const std::size_t end = layout_.end(position);
         for (std::size_t next = chosen_.nextFrom(position + 1); next != kNone && next < end;
-             next = chosen_.nextFrom(layout_.end(next)))
+             next = chosen_.nextFrom(layout_.end(next))) {
+            ++frontierSteps_;
             visit(next);
+        }
     }
+
+    // Frontier members visited since the reset: the work of every frontier
+    // walk, whoever asked for it.
+    std::size_t frontierSteps() const { return frontierSteps_; }
 
 private:
     PreorderLayout layout_;
     PositionSet chosen_;
     ChosenAncestors chosenAncestors_;
     bool chosenAncestorsMade_ = false;
-    std::vector<std::size_t> ancestors_; // of the node last chosen, its memory reused
+    std::vector<std::size_t> ancestors_;    // of the node last chosen, its memory reused
+    mutable std::size_t frontierSteps_ = 0; // a count of work, not state
 };

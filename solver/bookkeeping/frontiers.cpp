@@ -9,6 +9,7 @@ void Frontiers::reset() {
     kept_.clear();
     keep(0);
     rootFrontierChanges_ = 0;
+    runningSumJoins_ = 0;
 }
 
 // Frontiers nest, so no size goes below zero.
@@ -23,6 +24,7 @@ void Frontiers::join(std::size_t position, const ChosenOptions::Marked& marked) 
         if (!own)
             own = runningSumsOf(position);
         kept_[slots_[owner]].join(chosenNode, *own);
+        ++runningSumJoins_;
     };
     for (const std::size_t ancestor : marked.ancestors)
         joinOne(ancestor);

@@ -28,6 +28,9 @@ public:
     // How many choices so far changed the root's frontier: those with no
     // chosen ancestor.
     std::size_t rootFrontierChanges() const { return rootFrontierChanges_; }
+    // Running sums a choice has joined since the reset: their share of the
+    // search's work.
+    std::size_t runningSumJoins() const { return runningSumJoins_; }
 
     std::size_t size(std::size_t position) const { return sizes_[position]; }
 
@@ -54,4 +57,5 @@ private:
     std::vector<Position> slots_; // into `kept_`, or kNoSlot
     std::vector<RunningSums> kept_;
     std::size_t rootFrontierChanges_ = 0;
+    std::size_t runningSumJoins_ = 0;
 };

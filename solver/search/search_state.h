@@ -26,7 +26,9 @@ struct SearchState {
     SearchState(const SearchState&) = delete; // its parts refer to each other
     SearchState& operator=(const SearchState&) = delete;
 
-    SearchCounts counts() const { return {revenues.counts(), reserve.timesAddedUp()}; }
+    SearchCounts counts() const {
+        return {revenues.counts(), reserve.timesAddedUp(), chosen.frontierSteps(), frontiers.runningSumJoins()};
+    }
 
     // The nodes waiting in the queue, front first.
     std::vector<Node*> queuedNodes() const {

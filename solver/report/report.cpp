@@ -99,7 +99,7 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
                               - (sum / node.odds);
                 finiteOrThrow(node.odds, "kurz možnosti", &node.name);
                 finiteOrThrow(node.amount, "sázka na možnost", &node.name);
-            } catch (...) { // no stake is kept from a stake that could not be written on
+            } catch (...) { // this stake and every one after it are left unwritten
                 clearStakesFrom(layout, position);
                 throw;
             }

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "failure_cases.h"
 #include "option_rows.h"
@@ -197,6 +198,12 @@ void PrintTo(const DifferentialCase& param, std::ostream* os) {
     *os << param.label << ": " << param.trees << " trees of up to " << param.largestTree << " options";
 }
 
+// A row's label and the frontier limit, as a test name.
+template <typename Info>
+std::string labelAndLimit(const Info& info) {
+    return std::string(std::get<0>(info.param).label) + "_Limit" + std::to_string(std::get<1>(info.param));
+}
+
 // Every case runs at several exact-frontier limits: at 0 and 1 nearly every
 // frontier is kept as running sums and decisions go through their bounds; at
 // 16, the program's own, most are added up.
@@ -280,10 +287,7 @@ const DifferentialCase kDifferentialCases[] = {
 INSTANTIATE_TEST_SUITE_P(Trees, Differential,
                          testing::Combine(testing::ValuesIn(kDifferentialCases),
                                           testing::Values(std::size_t{0}, std::size_t{1}, std::size_t{16})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).label) + "_Limit"
-                                    + std::to_string(std::get<1>(info.param));
-                         });
+                         [](const auto& info) { return labelAndLimit(info); });
 
 // Trees where a candidate is passed over because its stake would turn its
 // nearest chosen ancestor's 1 − Q below zero, and one where 1 − Q′ is exactly
@@ -323,24 +327,27 @@ class PassOver : public testing::TestWithParam<std::tuple<PassOverCase, std::siz
 
 class NonFinite : public testing::TestWithParam<std::tuple<NonFiniteCase, std::size_t>> {};
 
+// One tree solved by the reference and by the program at a frontier limit:
+// the reference's result, and how the program's differs from it.
+std::pair<Result, std::string> solvedByBoth(Bet& state, const std::vector<OptionRow>& rows, std::size_t limit) {
+    state.solver.setExactFrontierLimit(limit);
+    addOptions(state, rows);
+    Result expected = referenceResult(state);
+    std::string found = difference(expected, programResult(state));
+    return {std::move(expected), std::move(found)};
+}
+
 TEST_P(PassOver, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
     Bet state;
-    state.solver.setExactFrontierLimit(exactFrontierLimit);
-    addOptions(state, param.rows);
-    const Result expected = referenceResult(state);
-    const Result actual = programResult(state);
-    EXPECT_EQ(difference(expected, actual), "");
+    EXPECT_EQ(solvedByBoth(state, param.rows, exactFrontierLimit).second, "");
     EXPECT_EQ(state.solver.counts().revenues.passedOver, param.passedOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, PassOver,
                          testing::Combine(testing::ValuesIn(kPassOverCases),
                                           testing::Values(std::size_t{0}, std::size_t{16})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).label) + "_Limit"
-                                    + std::to_string(std::get<1>(info.param));
-                         });
+                         [](const auto& info) { return labelAndLimit(info); });
 
 // A large frontier of the root, kept as running sums, and one more option Z
 // whose revenue less 1e-08 lies a few ulps either side of the reserve the
@@ -398,17 +405,12 @@ TEST(Differential, LargeFrontierNearTheReserve) {
 TEST_P(NonFinite, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
     Bet state;
-    state.solver.setExactFrontierLimit(exactFrontierLimit);
-    addOptions(state, param.rows);
-    const Result expected = referenceResult(state);
+    const auto [expected, found] = solvedByBoth(state, param.rows, exactFrontierLimit);
     EXPECT_FALSE(expected.outcome.opensWindow);
-    EXPECT_EQ(difference(expected, programResult(state)), "");
+    EXPECT_EQ(found, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, NonFinite,
                          testing::Combine(testing::ValuesIn(kNonFiniteCases),
                                           testing::Values(std::size_t{0}, std::size_t{16})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).label) + "_Limit"
-                                    + std::to_string(std::get<1>(info.param));
-                         });
+                         [](const auto& info) { return labelAndLimit(info); });

@@ -10,8 +10,9 @@ struct RevenueCounts {
     std::size_t passedOver = 0; // candidates whose stake would have overdrawn
 };
 
-// How the last search got its numbers: the benchmark shows these beside its
-// timings.
+// How the last search got its numbers, and how much work that took: the
+// benchmark shows these beside its timings, and a test bounds how they grow
+// with the tree (tests/tst_work_growth.cpp).
 struct SearchCounts {
     RevenueCounts revenues;
     std::size_t reservesAddedUp = 0; // the root's frontier in walk order

@@ -1,7 +1,7 @@
 // The find-strategy action: what one press of "Najdi strategii" yields.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <limits>
 
 #include "failure_cases.h"
 #include "option_rows.h"
@@ -92,11 +92,12 @@ TEST(FindStrategy, SearchStoppedOpensNoWindowAndWritesNoReport) {
 // A number the report cannot show stops the action as a failed search does:
 // no window, not even with the lines written before it.
 TEST(FindStrategy, NonFiniteNumberOpensNoWindow) {
-    const StrategyOutcome outcome = runFindStrategy([] {},
-                                                    [](std::string& text) {
-                                                        text += "Vsadit na možnost A s kurzem 1e+308 částku: 2.0\n";
-                                                        finiteOrThrow(-INFINITY, "sázka na možnost");
-                                                    });
+    const StrategyOutcome outcome =
+        runFindStrategy([] {},
+                        [](std::string& text) {
+                            text += "Vsadit na možnost A s kurzem 1e+308 částku: 2.0\n";
+                            finiteOrThrow(-std::numeric_limits<double>::infinity(), "sázka na možnost");
+                        });
     EXPECT_FALSE(outcome.opensWindow);
     EXPECT_EQ(outcome.report, "");
     EXPECT_EQ(outcome.diagnostic, "Strategii nelze najít. Výsledek není konečné číslo (kurzy jsou na výpočet příliš "

@@ -66,13 +66,15 @@ class NotWhiteSpace : public testing::TestWithParam<Blank> {};
 
 TEST_P(WhiteSpace, IsIgnoredOnEitherSide) {
     const std::string blank = GetParam().utf8;
-    for (const std::string& text : {blank + "2", "2" + blank, blank + blank + "2" + blank})
+    const std::string twoBlanksBefore = blank + blank;
+    for (const std::string& text : {blank + "2", "2" + blank, twoBlanksBefore + "2"})
         EXPECT_EQ(parseNumber(text), std::optional<double>(2)) << text;
 }
 
 TEST_P(NotWhiteSpace, MakesItNoNumber) {
     const std::string blank = GetParam().utf8;
-    for (const std::string& text : {blank + "2", "2" + blank, " " + blank + "2"})
+    const std::string afterABlank = " " + blank;
+    for (const std::string& text : {blank + "2", "2" + blank, afterABlank + "2"})
         EXPECT_FALSE(parseNumber(text).has_value()) << text;
 }
 

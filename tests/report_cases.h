@@ -196,6 +196,13 @@ inline const std::vector<ReportCase> kReportCases{
      {{"Domácí bez remízy", 1.6, 0.666667}},
      "Vsadit na možnost Domácí bez remízy s kurzem 1.6 částku: 0.111112\n"
      "Nevsadit částku: 0.888888"},
+    // Nested markets of one match in one tree: each line of goals inside the
+    // one below it.
+    {"GuideNestedGoals",
+     {{"Víc než 1.5 gólu", 1.3, 0.78}, {"Víc než 2.5 gólu", 2.0, 0.52, 1}, {"Víc než 3.5 gólu", 3.3, 0.27, 2}},
+     "Vsadit na možnost Víc než 1.5 gólu s kurzem 1.3 částku: 0.009524\n"
+     "Vsadit na možnost Víc než 2.5 gólu s kurzem 2.0 částku: 0.037143\n"
+     "Nevsadit částku: 0.953333"},
     // The bookmaker's margin example with Domácí at an exchange's net odds.
     {"GuideCommission",
      {{"Domácí", 2.14, 0.5}, {"Remíza", 3.2, 0.25}, {"Hosté", 3.6, 0.25}},

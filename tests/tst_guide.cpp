@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,57 @@ TEST(Guide, EveryReportItShowsIsAGuideRowAndEveryGuideRowIsShown) {
 
 namespace {
 
+// How the guide writes a fraction of the bankroll (as the program shows it,
+// in code font) and an amount in crowns (Czech, grouped by non-breaking spaces).
+std::string asFraction(double value) { return "`" + displayStake(value) + "`"; }
+std::string asCrowns(double value) {
+    std::string digits = std::to_string(std::lround(value));
+    for (auto group = static_cast<std::ptrdiff_t>(digits.size()) - 3; group > 0; group -= 3)
+        digits.insert(static_cast<std::size_t>(group), "\u00a0");
+    return digits + "\u00a0Kč";
+}
+
+// A percentage as the guide writes it: Czech, with `decimals` decimals, a
+// minus sign and a non-breaking space before the per cent sign.
+std::string percent(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const long units = std::lround(value * 100 * scale);
+    const long whole = std::abs(units);
+    std::string text = (units < 0 ? "\u2212" : "") + std::to_string(whole / static_cast<long>(scale));
+    if (decimals > 0) {
+        std::string fraction = std::to_string(whole % static_cast<long>(scale));
+        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        text += "," + fraction;
+    }
+    return text + "\u00a0%";
+}
+std::string asPercent(double value) { return percent(value, 2); }
+
+// Long-run growth per bet, e to the mean logarithm of the bankroll after
+// the bet, minus 1, over outcomes given as chance and bankroll.
+struct Outcome {
+    double chance;
+    double wealth;
+};
+double meanLog(const std::vector<Outcome>& outcomes) {
+    double mean = 0;
+    for (const Outcome& outcome : outcomes)
+        mean += outcome.chance * std::log(outcome.wealth);
+    return mean;
+}
+double longRun(const std::vector<Outcome>& outcomes) { return std::exp(meanLog(outcomes)) - 1; }
+
+constexpr double kBankroll = 10000;       // crowns, in the guide's example
+constexpr double kHalf = 0.5;             // the fraction of every stake bet
+constexpr double kQuarter = 0.25;         // the fraction for a season
+constexpr double kCommission = 0.05;      // an exchange's, on a back bet's winnings
+constexpr double kLayCommission = 0.02;   // on a lay's winnings
+constexpr double kHigherLayOdds = 4.1;    // D2 laid at odds above the bookmaker's 4
+constexpr double kTrueHomeChance = 0.475; // the home win entered as 0.5
+constexpr double kMarginLimit = 0.04;     // the bookmaker's largest stake on Domácí
+constexpr double kHomeLimit = 0.3;        // the same for the strategy of three stakes
+constexpr double kBothWinOften = 0.35;    // two home wins in two matches, together
+
 // A guide row solved: its stakes and odds by option name, and the reserve.
 class Solved {
 public:
@@ -88,6 +140,7 @@ public:
     }
     double stake(const std::string& name) const { return node(name).amount; }
     double odds(const std::string& name) const { return node(name).odds; }
+    double prob(const std::string& name) const { return node(name).prob; }
     double revenue(const std::string& name) const { return node(name).prob * node(name).odds; }
     double reserve() const { return bet_.solver.reserve().value; }
     // What the strategy leaves when `happening` options happen, every other
@@ -108,27 +161,42 @@ public:
     }
     // The liabilities alone, which an exchange blocks.
     double liabilities() const { return tiedUp() - positiveStakes(); }
-    // The mean growth of the logarithm of the bankroll per bet when
-    // `multiple` × every stake is bet, for a tree of options under "Lambda"
-    // alone: each option happens with its probability, and none of them
-    // with what is left.
-    double growth(double multiple) const {
-        double staked = 0;
-        double left = 1;
-        for (const auto& node : bet_.tree.root->children) {
-            staked += node->amount;
-            left -= node->prob;
-        }
-        double mean = left > 0 ? left * std::log(1 - multiple * staked) : 0;
-        for (const auto& node : bet_.tree.root->children)
-            mean += node->prob * std::log(1 - multiple * staked + multiple * node->amount * node->odds);
-        return mean;
-    }
     double positiveStakes() const {
         double sum = 0;
         for (const Node* node : bet_.tree.optionNodes)
             sum += std::max(0.0, node->amount);
         return sum;
+    }
+    // Long-run growth of staking `stakes` (by name; none on the others) on a
+    // tree of options under "Lambda" alone: each option happens with its
+    // probability, or with the one `chances` gives it, and none of them
+    // with what is left.
+    double longRunGrowthOf(const std::map<std::string, double>& stakes,
+                           const std::map<std::string, double>& chances = {}) const {
+        double staked = 0;
+        for (const auto& [name, amount] : stakes)
+            staked += amount;
+        std::vector<Outcome> outcomes;
+        double left = 1;
+        for (const auto& option : bet_.tree.root->children) {
+            const auto chance = chances.find(option->name);
+            const double p = chance == chances.end() ? option->prob : chance->second;
+            const auto amount = stakes.find(option->name);
+            outcomes.push_back({p, 1 - staked + (amount == stakes.end() ? 0 : amount->second) * option->odds});
+            left -= p;
+        }
+        if (left > 0)
+            outcomes.push_back({left, 1 - staked});
+        return longRun(outcomes);
+    }
+    // The same with `multiple` × every stake of the program.
+    double longRunGrowth(double multiple, double homeChance = -1) const {
+        std::map<std::string, double> stakes;
+        for (const auto& option : bet_.tree.root->children)
+            stakes[option->name] = multiple * option->amount;
+        if (homeChance < 0)
+            return longRunGrowthOf(stakes);
+        return longRunGrowthOf(stakes, {{"Domácí", homeChance}});
     }
 
 private:
@@ -151,198 +219,376 @@ double reserveAfter(const char* caseLabel, int choices) {
     return bet.search.reserve.exact().value;
 }
 
-// How the guide writes a fraction of the bankroll (as the program shows it,
-// in code font) and an amount in crowns (Czech, grouped by non-breaking spaces).
-std::string asFraction(double value) { return "`" + displayStake(value) + "`"; }
-std::string asCrowns(double value) {
-    std::string digits = std::to_string(std::lround(value));
-    for (auto group = static_cast<std::ptrdiff_t>(digits.size()) - 3; group > 0; group -= 3)
-        digits.insert(static_cast<std::size_t>(group), "\u00a0");
-    return digits + "\u00a0Kč";
-}
-
-// A percentage as the guide writes it: Czech, two decimals, a minus sign
-// and a non-breaking space before the per cent sign.
-std::string asPercent(double value) {
-    const long hundredths = std::lround(value * 10000);
-    const long whole = std::abs(hundredths);
-    const std::string decimals = std::to_string(whole % 100);
-    return (hundredths < 0 ? "\u2212" : "") + std::to_string(whole / 100) + "," + (decimals.size() < 2 ? "0" : "")
-           + decimals + "\u00a0%";
-}
-
-struct GuideNumber {
-    const char* what;
-    std::string inGuide;
-    std::function<std::string()> worked;
-};
-
-constexpr double kBankroll = 10000; // crowns, in the guide's example
-constexpr double kHalf = 0.5;       // the fraction of every stake bet
-constexpr double kQuarter = 0.25;   // the fraction for a beginner
-constexpr double kCommission = 0.05;
-
 // The largest fraction of the lay example's strategy that its bankroll holds.
 double largestFractionOfTheLay() { return 1 / Solved("GuideLayTiesUp").tiedUp(); }
 
+double layLiability() {
+    const Solved match("GuideMatch");
+    return -match.stake("D2") * (match.odds("D2") - 1);
+}
+
+// The main example's strategy at the fraction 1 ÷ T, its lay on D2 placed
+// at `layOdds`, the exchange taking `commission` of the lay's winnings.
+// Its four outcomes: D2; another home win; a draw; an away win.
+double growthWithTheLay(double layOdds, double commission) {
+    const Solved match("GuideMatch");
+    const double lay = -match.stake("D2");
+    const double liability = lay * (layOdds - 1);
+    const double fraction = 1 / (match.positiveStakes() + liability);
+    const double layWon = fraction * (liability + lay * (1 - commission));
+    const double home = fraction * match.stake("Domácí") * match.odds("Domácí");
+    return longRun({{match.prob("D2"), home},
+                    {match.prob("Domácí") - match.prob("D2"), home + layWon},
+                    {match.prob("Remíza"), fraction * match.stake("Remíza") * match.odds("Remíza") + layWon},
+                    {match.prob("Hosté"), fraction * match.stake("Hosté") * match.odds("Hosté") + layWon}});
+}
+
+double inverseOddsOfTheSureBet() {
+    const Solved sure("GuideNoSubOptions");
+    return 1 / sure.odds("Domácí") + 1 / sure.odds("Remíza") + 1 / sure.odds("Hosté");
+}
+
+double inverseOddsOfTheMargin() {
+    const Solved margin("GuideBookmakersMargin");
+    return 1 / margin.odds("Domácí") + 1 / margin.odds("Remíza") + 1 / margin.odds("Hosté");
+}
+
+double oddsQuotientOfThePassedOver() {
+    const Solved passedOver("GuideSubOptionPassedOver");
+    return passedOver.odds("Domácí") / passedOver.odds("D1") + passedOver.odds("Domácí") / passedOver.odds("D2");
+}
+
+double homeWithoutD1OrD2() {
+    const Solved passedOver("GuideSubOptionPassedOver");
+    return passedOver.prob("Domácí") - passedOver.prob("D1") - passedOver.prob("D2");
+}
+
+double subOptionsOfTheInconsistentTree() {
+    const Solved inconsistent("GuideInconsistentTree");
+    return inconsistent.prob("D1") + inconsistent.prob("D2");
+}
+
+double drawNoBetReturn() {
+    const double home = reportCase("GuideDrawNoBetAsLoss").rows[0].prob;
+    const double draw = reportCase("GuideMatch").rows[2].prob;
+    return home * Solved("GuideDrawNoBetAsLoss").odds("Domácí bez remízy") + draw * 1;
+}
+
+double homeWinGivenNoDraw() {
+    const double home = reportCase("GuideDrawNoBetAsLoss").rows[0].prob;
+    const double draw = reportCase("GuideMatch").rows[2].prob;
+    return home / (home + draw);
+}
+
+double netOdds() {
+    const double odds = Solved("GuideBookmakersMargin").odds("Domácí");
+    return 1 + (odds - 1) * (1 - kCommission);
+}
+
+// The standard continuous approximation of the chance that the bankroll
+// ever halves when a fraction f of every stake is bet: 0.5^(2 ÷ f − 1).
+double chanceOfHalving(double fraction) { return std::pow(0.5, 2 / fraction - 1); }
+
+// Two home wins in two matches, each its own tree's stake: the chance of
+// each, the stake, and the pair's outcomes when both win with `bothWin`.
+double pairedChance() { return Solved("GuideHomeMarketAlone").prob("Domácí"); }
+double pairedStake() { return Solved("GuideHomeMarketAlone").stake("Domácí"); }
+std::vector<Outcome> pairOutcomes(double stake, double bothWin) {
+    const double odds = Solved("GuideHomeMarketAlone").odds("Domácí");
+    const double one = pairedChance() - bothWin;
+    return {{bothWin, 1 - 2 * stake + 2 * stake * odds},
+            {2 * one, 1 - 2 * stake + stake * odds},
+            {1 - bothWin - 2 * one, 1 - 2 * stake}};
+}
+double pairGrowth(double stake, double bothWin) { return longRun(pairOutcomes(stake, bothWin)); }
+// The best equal stake for the pair: the mean logarithm is concave in it,
+// so a ternary search finds its top.
+double bestPairedStake(double bothWin) {
+    double low = 0;
+    double high = 0.5 - 1e-12;
+    for (int step = 0; step < 200; ++step) {
+        const double a = low + (high - low) / 3;
+        const double b = high - (high - low) / 3;
+        if (meanLog(pairOutcomes(a, bothWin)) < meanLog(pairOutcomes(b, bothWin)))
+            low = a;
+        else
+            high = b;
+    }
+    return low;
+}
+// The separate stakes' share of the pair's best growth, in mean logarithms.
+double shareOfTheBestPair(double bothWin) {
+    return meanLog(pairOutcomes(pairedStake(), bothWin)) / meanLog(pairOutcomes(bestPairedStake(bothWin), bothWin));
+}
+
+// A number the guide states, tied to the sentence it stands in: the words
+// around it, which stand in the guide once, with blanks and line breaks
+// read as one blank.
+struct GuideNumber {
+    const char* what;
+    std::string sentence;
+    std::string number;
+    std::function<std::string()> worked;
+};
+
 const std::vector<GuideNumber> kGuideNumbers{
-    // Revenues and the reserve as the search goes.
-    {"Domácí's revenue", "`1.1`", [] { return asFraction(Solved("GuideMatch").revenue("Domácí")); }},
-    {"Hosté's revenue", "`1.0`", [] { return asFraction(Solved("GuideMatch").revenue("Hosté")); }},
-    {"Remíza's revenue", "`0.875`", [] { return asFraction(Solved("GuideMatch").revenue("Remíza")); }},
-    {"the reserve after Domácí", "`0.916667`", [] { return asFraction(reserveAfter("GuideMatch", 1)); }},
-    {"the reserve after Hosté", "`0.846154`", [] { return asFraction(reserveAfter("GuideMatch", 2)); }},
-    {"the reserve after D2", "`0.846154`", [] { return asFraction(reserveAfter("GuideMatch", 3)); }},
-    {"the margin's reserve after Domácí", "`0.916667`",
+    {"the first example's stake in crowns", "z\u00a010\u00a0000\u00a0Kč vsadíte 833\u00a0Kč", asCrowns(833),
+     [] { return asCrowns(kBankroll * Solved("GuideBookmakersMargin").stake("Domácí")); }},
+    {"Domácí's value", "má `Domácí` hodnotu `0.5` × `2.2` = `1.1`", "`1.1`",
+     [] { return asFraction(Solved("GuideMatch").revenue("Domácí")); }},
+    {"Domácí's value in the first step", "`Domácí` s\u00a0hodnotou `1.1` převyšuje", "`1.1`",
+     [] { return asFraction(Solved("GuideMatch").revenue("Domácí")); }},
+    {"Hosté's value", "`Hosté` `0.25` × `4` = `1.0`", "`1.0`",
+     [] { return asFraction(Solved("GuideMatch").revenue("Hosté")); }},
+    {"Hosté's value in the second step", "`Hosté` s\u00a0hodnotou `1.0` převyšují", "`1.0`",
+     [] { return asFraction(Solved("GuideMatch").revenue("Hosté")); }},
+    {"D2's value in the third step", "`D2` s\u00a0hodnotou `1.0` převyšuje rezervu také", "`1.0`",
+     [] { return asFraction(Solved("GuideMatch").revenue("D2")); }},
+    {"Remíza's value", "a\u00a0`Remíza` `0.25` × `3.5` = `0.875`", "`0.875`",
+     [] { return asFraction(Solved("GuideMatch").revenue("Remíza")); }},
+    {"Remíza's value in the fourth step", "`Remíza` má hodnotu jen `0.875`", "`0.875`",
+     [] { return asFraction(Solved("GuideMatch").revenue("Remíza")); }},
+    {"the reserve after Domácí", "Program na ni vsadí a\u00a0rezerva klesne na `0.916667`", "`0.916667`",
+     [] { return asFraction(reserveAfter("GuideMatch", 1)); }},
+    {"the reserve Hosté beat", "převyšují `0.916667`", "`0.916667`",
+     [] { return asFraction(reserveAfter("GuideMatch", 1)); }},
+    {"the reserve after Hosté", "Program na ně vsadí a\u00a0rezerva klesne na `0.846154`", "`0.846154`",
+     [] { return asFraction(reserveAfter("GuideMatch", 2)); }},
+    {"the reserve after D2", "Převyšuje ale rezervu `0.846154`", "`0.846154`",
+     [] { return asFraction(reserveAfter("GuideMatch", 3)); }},
+    {"the reserve after Remíza", "Rezerva klesne na `0.0`", "`0.0`",
+     [] { return asFraction(reserveAfter("GuideMatch", 4)); }},
+    {"the margin's reserve after Domácí", "Po sázce na `Domácí` je rezerva `0.916667`", "`0.916667`",
      [] { return asFraction(reserveAfter("GuideBookmakersMargin", 1)); }},
-    {"the margin's Hosté revenue", "`0.9`",
+    {"the margin's Hosté value", "hodnota hostů, `0.25` × `3.6` = `0.9`", "`0.9`",
      [] { return asFraction(Solved("GuideBookmakersMargin").revenue("Hosté")); }},
-    {"the margin's Remíza revenue", "`0.8`",
+    {"the margin's Remíza value", "hodnota remízy, `0.25` × `3.2` = `0.8`", "`0.8`",
      [] { return asFraction(Solved("GuideBookmakersMargin").revenue("Remíza")); }},
-    // What the zero reserve leaves after a draw.
-    {"a draw", "`0.875`", [] { return asFraction(Solved("GuideMatch").wealthWhen({"Remíza"})); }},
-    // The lay bet on D2.
-    {"the lay's stake", "`0.055556`", [] { return asFraction(-Solved("GuideMatch").stake("D2")); }},
-    {"D2 happening", "`1.0`",
+    {"the unchosen parent's value", "`0.5`) má hodnotu jen `0.75`", "`0.75`",
+     [] { return asFraction(Solved("GuideSubOptionAlone").revenue("Domácí")); }},
+    {"the sub-option's value", "(`10`, `0.25`) má hodnotu `2.5`", "`2.5`",
+     [] { return asFraction(Solved("GuideSubOptionAlone").revenue("D2")); }},
+    {"the sure bet's inverse odds", "1 ÷ `4` = `0.99026` je méně než 1", "`0.99026`",
+     [] { return asFraction(inverseOddsOfTheSureBet()); }},
+    {"the sure bet's inverse odds in crowns", "součet převrácených kurzů `0.99026` je menší", "`0.99026`",
+     [] { return asFraction(inverseOddsOfTheSureBet()); }},
+    {"the reserve after Domácí and Hosté", "je rezerva `0.88` a\u00a0hodnota remízy", "`0.88`",
+     [] { return asFraction(reserveAfter("GuideAwayLessLikely", 2)); }},
+    {"a draw", "zbude vám jen `0.25` × `3.5` = `0.875` kapitálu", "`0.875`",
+     [] { return asFraction(Solved("GuideMatch").wealthWhen({"Remíza"})); }},
+    {"the lay's stake", "Když `D2` nenastane, získáte `0.055556` kapitálu", "`0.055556`",
+     [] { return asFraction(-Solved("GuideMatch").stake("D2")); }},
+    {"the lay's loss", "zaplatíte částku násobenou (kurzem − 1): `0.055556` × (`4` − 1) = `0.166667`", "`0.166667`",
+     [] { return asFraction(layLiability()); }},
+    {"D2 happening", "o\u00a0dva góly a\u00a0víc nechá `1.0` kapitálu", "`1.0`",
      [] {
          return asFraction(Solved("GuideMatch").wealthWhen({"Domácí", "D2"}));
      }},
-    {"another home win", "`1.222222`", [] { return asFraction(Solved("GuideMatch").wealthWhen({"Domácí"})); }},
-    {"Domácí alone", "`1.1`",
+    {"another home win", "při jiné výhře domácích `1.222222`", "`1.222222`",
+     [] { return asFraction(Solved("GuideMatch").wealthWhen({"Domácí"})); }},
+    {"Domácí alone", "Samotná sázka `0.5` na `Domácí` vám nechá `1.1`", "`1.1`",
      [] { return asFraction(Solved("GuideNoSubOptions").stake("Domácí") * Solved("GuideMatch").odds("Domácí")); }},
-    {"the positive stakes", "`1.055556`", [] { return asFraction(Solved("GuideMatch").positiveStakes()); }},
-    {"the lay's liability", "`0.166667`",
-     [] {
-         const Solved match("GuideMatch");
-         return asFraction(-match.stake("D2") * (match.odds("D2") - 1));
-     }},
-    {"all the strategy holds", "`1.222222`",
-     [] {
-         const Solved match("GuideMatch");
-         return asFraction(match.positiveStakes() - match.stake("D2") * (match.odds("D2") - 1));
-     }},
-    {"half of it", "`0.611111`",
-     [] {
-         const Solved match("GuideMatch");
-         return asFraction(kHalf * (match.positiveStakes() - match.stake("D2") * (match.odds("D2") - 1)));
-     }},
-    // The example in crowns.
-    {"the full stake on Domácí", asCrowns(5000),
-     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").stake("Domácí")); }},
-    {"the full stake on Remíza", asCrowns(2500),
-     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").stake("Remíza")); }},
-    {"a home win, all bet", asCrowns(11000),
-     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Domácí"})); }},
-    {"a draw, all bet", asCrowns(8750),
-     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Remíza"})); }},
-    {"an away win, all bet", asCrowns(10000),
-     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Hosté"})); }},
-    {"half the stake on Remíza", asCrowns(1250),
-     [] { return asCrowns(kBankroll * kHalf * Solved("GuideNoSubOptions").stake("Remíza")); }},
-    {"kept back with half", asCrowns(5000),
-     [] { return asCrowns(kBankroll * (1 - kHalf * (1 - Solved("GuideNoSubOptions").reserve()))); }},
-    // Half the strategy leaves 1 − ½ + ½ × (what the whole strategy leaves).
-    {"a home win, half bet", asCrowns(10500),
-     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Domácí"}))); }},
-    {"a draw, half bet", asCrowns(9375),
-     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Remíza"}))); }},
-    {"an away win, half bet", asCrowns(10000),
-     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Hosté"}))); }},
-    // How small stakes read.
-    {"a small stake", "`2.3e-05`", [] { return asFraction(0.000023); }},
-    // Two markets of one match in one tree.
-    {"both markets staked", "`0.533333`",
-     [] { return asFraction(Solved("GuideOverlappingMarkets").positiveStakes()); }},
-    // A sub-option with nothing chosen above it.
-    {"the unchosen parent's revenue", "`0.75`",
-     [] { return asFraction(Solved("GuideSubOptionAlone").revenue("Domácí")); }},
-    {"the sub-option's revenue", "`2.5`", [] { return asFraction(Solved("GuideSubOptionAlone").revenue("D2")); }},
-    // Why Remíza is no longer worth it as insurance.
-    {"the reserve after Domácí and Hosté", "`0.88`", [] { return asFraction(reserveAfter("GuideAwayLessLikely", 2)); }},
-    {"the sure bet's inverse odds", "`0.99026`",
-     [] {
-         const Solved match("GuideNoSubOptions");
-         return asFraction(1 / match.odds("Domácí") + 1 / match.odds("Remíza") + 1 / match.odds("Hosté"));
-     }},
-    // What a lay ties up.
-    {"the lay example's T", "`1.59875`", [] { return asFraction(Solved("GuideLayTiesUp").tiedUp()); }},
-    {"the lay example's liability factor", "`0.4725`",
+    {"the positive stakes", "kladné částky v\u00a0příkladu dávají dohromady `1.055556`", "`1.055556`",
+     [] { return asFraction(Solved("GuideMatch").positiveStakes()); }},
+    {"the lay's liability", "(liability), tedy `0.055556` × (`4` − 1) = `0.166667`", "`0.166667`",
+     [] { return asFraction(layLiability()); }},
+    {"all the strategy holds", "`1.055556` + `0.166667` = `1.222222`", "`1.222222`",
+     [] { return asFraction(Solved("GuideMatch").tiedUp()); }},
+    {"the main example's T", "V\u00a0příkladu T = `1.222222`", "`1.222222`",
+     [] { return asFraction(Solved("GuideMatch").tiedUp()); }},
+    {"half of it", "s\u00a0polovinou vážete `0.611111`", "`0.611111`",
+     [] { return asFraction(kHalf * Solved("GuideMatch").tiedUp()); }},
+    {"the lay example's liability factor", "T = `1.3625` + `0.4725`", "`0.4725`",
      [] { return asFraction(-Solved("GuideLayTiesUp").stake("A1")); }},
-    {"the lay example at half", "`0.799375`", [] { return asFraction(kHalf * Solved("GuideLayTiesUp").tiedUp()); }},
-    {"the largest fraction", "`0.625489`", [] { return asFraction(largestFractionOfTheLay()); }},
-    {"at the bookmaker", "`0.852228`",
+    {"the lay example's T", "(`1.5` − 1) = `1.59875`", "`1.59875`",
+     [] { return asFraction(Solved("GuideLayTiesUp").tiedUp()); }},
+    {"the lay example at half", "I\u00a0s\u00a0polovinou vážete `0.799375`", "`0.799375`",
+     [] { return asFraction(kHalf * Solved("GuideLayTiesUp").tiedUp()); }},
+    {"the largest fraction", "zlomek smí být nejvýš `0.625489`", "`0.625489`",
+     [] { return asFraction(largestFractionOfTheLay()); }},
+    {"the largest fraction on the accounts", "Se zlomkem `0.625489` potřebujete", "`0.625489`",
+     [] { return asFraction(largestFractionOfTheLay()); }},
+    {"at the bookmaker", "potřebujete u\u00a0kanceláře `0.852228`", "`0.852228`",
      [] { return asFraction(largestFractionOfTheLay() * Solved("GuideLayTiesUp").positiveStakes()); }},
-    {"at the exchange", "`0.147772`",
+    {"at the exchange", "a\u00a0na burze `0.147772`", "`0.147772`",
      [] { return asFraction(largestFractionOfTheLay() * Solved("GuideLayTiesUp").liabilities()); }},
-    {"the main example's T", "`1.222222`", [] { return asFraction(Solved("GuideMatch").tiedUp()); }},
-    // Why the search passes D2 over.
-    {"D1 and D2 cover Domácí", "`0.55`",
-     [] {
-         const ReportCase& passedOver = reportCase("GuideSubOptionPassedOver");
-         return asFraction(passedOver.rows[3].prob + passedOver.rows[4].prob);
-     }},
-    {"Domácí's odds over D1's and D2's", "`1.081871`",
-     [] {
-         const Solved passedOver("GuideSubOptionPassedOver");
-         return asFraction(passedOver.odds("Domácí") / passedOver.odds("D1")
-                           + passedOver.odds("Domácí") / passedOver.odds("D2"));
-     }},
-    // Events at the same time.
-    {"one strategy ties up", "`1.0`", [] { return asFraction(Solved("GuideNoSubOptions").tiedUp()); }},
-    {"two of them", "`2.0`", [] { return asFraction(2 * Solved("GuideNoSubOptions").tiedUp()); }},
-    {"the fraction for both", "`0.5`", [] { return asFraction(1 / (2 * Solved("GuideNoSubOptions").tiedUp())); }},
-    // A draw-no-bet bet.
-    {"draw no bet as an ordinary option", "`0.8`",
+    {"the lay at its odds", "bez provize dlouhodobě o\u00a01,49\u00a0% na sázku", asPercent(0.0149),
+     [] { return asPercent(growthWithTheLay(4, 0)); }},
+    {"the strategy without the lay", "strategie bez `D2` roste o\u00a01,44\u00a0%", asPercent(0.0144),
+     [] { return asPercent(Solved("GuideNoSubOptions").longRunGrowth(1)); }},
+    {"the lay with commission", "a\u00a0růst klesne na 1,42\u00a0%", asPercent(0.0142),
+     [] { return asPercent(growthWithTheLay(4, kLayCommission)); }},
+    {"the commission on the lay", "Stačí 2\u00a0% provize z\u00a0výhry", percent(0.02, 0),
+     [] { return percent(kLayCommission, 0); }},
+    {"the lay at higher odds", "vyšší, a\u00a0klesne na 1,37\u00a0%", asPercent(0.0137),
+     [] { return asPercent(growthWithTheLay(kHigherLayOdds, 0)); }},
+    {"how much higher", "místo `4.0`, o\u00a02,5\u00a0% vyšší", percent(0.025, 1),
+     [] { return percent(kHigherLayOdds / Solved("GuideMatch").odds("D2") - 1, 1); }},
+    {"Domácí's odds over D1's and D2's", "`2.0` ÷ `3.8` = `1.081871`", "`1.081871`",
+     [] { return asFraction(oddsQuotientOfThePassedOver()); }},
+    {"Domácí without D1 or D2", "má pravděpodobnost `0.55` − `0.3` − `0.25` = `0.0`", "`0.0`",
+     [] { return asFraction(homeWithoutD1OrD2()); }},
+    {"one strategy ties up", "vsadí celý kapitál (`0.5` + `0.25` + `0.25` = `1.0`)", "`1.0`",
+     [] { return asFraction(Solved("GuideNoSubOptions").tiedUp()); }},
+    {"two of them", "je součet `2.0`", "`2.0`", [] { return asFraction(2 * Solved("GuideNoSubOptions").tiedUp()); }},
+    {"the fraction for both", "a\u00a0zlomek nejvýš `0.5`", "`0.5`",
+     [] { return asFraction(1 / (2 * Solved("GuideNoSubOptions").tiedUp())); }},
+    {"the separate stake", "dáte její částku `0.057143`", "`0.057143`", [] { return asFraction(pairedStake()); }},
+    {"both win when independent", "obě sázky s\u00a0pravděpodobností `0.2025`", "`0.2025`",
+     [] { return asFraction(pairedChance() * pairedChance()); }},
+    {"growth when independent", "roste dlouhodobě o\u00a00,45\u00a0% na dvojici", asPercent(0.0045),
+     [] { return asPercent(pairGrowth(pairedStake(), pairedChance() * pairedChance())); }},
+    {"growth when they move together", "se stejnými částkami o\u00a00,19\u00a0%", asPercent(0.0019),
+     [] { return asPercent(pairGrowth(pairedStake(), kBothWinOften)); }},
+    {"its share of the best", "jen 65\u00a0% toho", percent(0.65, 0),
+     [] { return percent(shareOfTheBestPair(kBothWinOften), 0); }},
+    {"the best growth for the pair", "nejlepší částky pro dvojici (0,29\u00a0%)", asPercent(0.0029),
+     [] { return asPercent(pairGrowth(bestPairedStake(kBothWinOften), kBothWinOften)); }},
+    {"growth when they always win together", "kapitál roste o\u00a00,00\u00a0%", asPercent(0),
+     [] { return asPercent(pairGrowth(pairedStake(), pairedChance())); }},
+    {"its share then", "2\u00a0% možného", percent(0.02, 0),
+     [] { return percent(shareOfTheBestPair(pairedChance()), 0); }},
+    {"the best growth then", "možného (0,23\u00a0%)", asPercent(0.0023),
+     [] { return asPercent(pairGrowth(bestPairedStake(pairedChance()), pairedChance())); }},
+    {"draw no bet as an ordinary option", "(`1.6`, `0.5`) má hodnotu `0.8`", "`0.8`",
      [] { return asFraction(Solved("GuideDrawNoBetAsLoss").revenue("Domácí bez remízy")); }},
-    {"what it really returns", "`1.05`",
-     [] {
-         const double home = reportCase("GuideDrawNoBetAsLoss").rows[0].prob;
-         const double draw = reportCase("GuideMatch").rows[2].prob;
-         return asFraction(home * Solved("GuideDrawNoBetAsLoss").odds("Domácí bez remízy") + draw * 1);
-     }},
-    {"the home win given no draw", "`0.666667`",
-     [] {
-         const double home = reportCase("GuideDrawNoBetAsLoss").rows[0].prob;
-         const double draw = reportCase("GuideMatch").rows[2].prob;
-         return asFraction(home / (home + draw));
-     }},
-    // The market's view, and what overstaking costs.
-    {"the market's probability", "`0.454545`",
+    {"what it really returns", "`0.25` × 1 = `1.05`", "`1.05`", [] { return asFraction(drawNoBetReturn()); }},
+    {"the home win given no draw", "(`0.5` + `0.25`) = `0.666667`", "`0.666667`",
+     [] { return asFraction(homeWinGivenNoDraw()); }},
+    {"the market's probability", "je to `0.454545`, o\u00a0něco víc", "`0.454545`",
      [] { return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí")); }},
-    {"growth at the full stake", "0,41\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(1)); }},
-    {"growth at half", "0,31\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(kHalf)); }},
-    {"growth at a quarter", "0,18\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(kQuarter)); }},
-    {"growth at twice the stake", "0,00\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(2)); }},
-    {"growth at three times", "\u22121,27\u00a0%", [] { return asPercent(Solved("GuideBookmakersMargin").growth(3)); }},
-    // Commission.
-    {"the net odds", "`2.14`",
+    {"the inverse odds' sum", "1 ÷ `3.6` = `1.044823`", "`1.044823`",
+     [] { return asFraction(inverseOddsOfTheMargin()); }},
+    {"the market's probability again", "s\u00a0pravděpodobností `0.454545` ÷", "`0.454545`",
+     [] { return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí")); }},
+    {"the inverse odds' sum again", "÷ `1.044823` = `0.435045`", "`1.044823`",
+     [] { return asFraction(inverseOddsOfTheMargin()); }},
+    {"the market's probability without the margin", "= `0.435045`. Odhadujete-li", "`0.435045`",
+     [] { return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí") / inverseOddsOfTheMargin()); }},
+    {"the margin's stake", "(`Domácí` `0.083333`) roste", "`0.083333`",
+     [] { return asFraction(Solved("GuideBookmakersMargin").stake("Domácí")); }},
+    {"growth at the full stake", "dlouhodobě o\u00a00,42\u00a0% na sázku", asPercent(0.0042),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(1)); }},
+    {"growth at half", "s\u00a0polovinou o\u00a00,31\u00a0%", asPercent(0.0031),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kHalf)); }},
+    {"growth at a quarter", "a\u00a0se čtvrtinou o\u00a00,18\u00a0%", asPercent(0.0018),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kQuarter)); }},
+    {"growth at twice the stake", "neroste vůbec (0,00\u00a0%)", asPercent(0),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(2)); }},
+    {"growth at three times", "(−1,26\u00a0% na sázku)", asPercent(-0.0126),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(3)); }},
+    {"the full stake on a wrong estimate", "s\u00a0celou částkou dlouhodobě zmenšuje (−0,04\u00a0%", asPercent(-0.0004),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(1, kTrueHomeChance)); }},
+    {"half the stake on a wrong estimate", "s\u00a0polovinou roste o\u00a00,08\u00a0%", asPercent(0.0008),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kHalf, kTrueHomeChance)); }},
+    {"a quarter on a wrong estimate", "a\u00a0se čtvrtinou o\u00a00,07\u00a0%", asPercent(0.0007),
+     [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kQuarter, kTrueHomeChance)); }},
+    {"halving at full stakes", "s\u00a0pravděpodobností asi 50\u00a0% při celých", percent(0.5, 0),
+     [] { return percent(chanceOfHalving(1), 0); }},
+    {"halving at half", "12,5\u00a0% s\u00a0polovinou", percent(0.125, 1),
+     [] { return percent(chanceOfHalving(kHalf), 1); }},
+    {"halving at a quarter", "a\u00a0jen 0,78\u00a0% se čtvrtinou", asPercent(0.0078),
+     [] { return asPercent(chanceOfHalving(kQuarter)); }},
+    {"the net odds", "s\u00a0provizí 5\u00a0% zadejte `2.14`", "`2.14`", [] { return asFraction(netOdds()); }},
+    {"the commission in per cent", "s\u00a0provizí 5\u00a0%", percent(0.05, 0), [] { return percent(kCommission, 0); }},
+    {"the margin's stake, capped", "se sázkou `0.04` místo `0.083333`", "`0.083333`",
+     [] { return asFraction(Solved("GuideBookmakersMargin").stake("Domácí")); }},
+    {"the capped stake's growth", "dlouhodobě o\u00a00,30\u00a0% na sázku; když", asPercent(0.003),
      [] {
-         const double odds = Solved("GuideBookmakersMargin").odds("Domácí");
-         return asFraction(1 + (odds - 1) * (1 - kCommission));
+         return asPercent(Solved("GuideBookmakersMargin").longRunGrowthOf({{"Domácí", kMarginLimit}}));
      }},
-    {"the net odds in the commission row", "`2.14`",
-     [] { return asFraction(Solved("GuideCommission").odds("Domácí")); }},
-    {"the commission in per cent", "5\u00a0%",
-     [] { return std::to_string(std::lround(kCommission * 100)) + "\u00a0%"; }},
-    // The realistic example in crowns.
-    {"the margin's stake in crowns", asCrowns(833),
+    {"the three stakes' growth", "roste dlouhodobě o\u00a01,44\u00a0% na sázku. Smíte-li", asPercent(0.0144),
+     [] { return asPercent(Solved("GuideNoSubOptions").longRunGrowth(1)); }},
+    {"the other stakes kept", "necháte, kapitál se dlouhodobě zmenšuje (−1,17\u00a0% na sázku)", asPercent(-0.0117),
+     [] {
+         return asPercent(
+             Solved("GuideNoSubOptions").longRunGrowthOf({{"Domácí", kHomeLimit}, {"Remíza", 0.25}, {"Hosté", 0.25}}));
+     }},
+    {"the ratio", "v\u00a0poměru `0.3` ÷ `0.5` = `0.6`", "`0.6`",
+     [] { return asFraction(kHomeLimit / Solved("GuideNoSubOptions").stake("Domácí")); }},
+    {"every stake shrunk", "= `0.6`, roste o\u00a00,97\u00a0% na sázku", asPercent(0.0097),
+     [] {
+         return asPercent(
+             Solved("GuideNoSubOptions").longRunGrowth(kHomeLimit / Solved("GuideNoSubOptions").stake("Domácí")));
+     }},
+    {"the full stake on Domácí", "vsadit 5\u00a0000\u00a0Kč na domácí", asCrowns(5000),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").stake("Domácí")); }},
+    {"the full stake on Remíza", "2\u00a0500\u00a0Kč na remízu", asCrowns(2500),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").stake("Remíza")); }},
+    {"the full stake on Hosté", "2\u00a0500\u00a0Kč na hosty", asCrowns(2500),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").stake("Hosté")); }},
+    {"a home win, all bet", "budete mít 11\u00a0000\u00a0Kč", asCrowns(11000),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Domácí"})); }},
+    {"a draw, all bet", "po remíze 8\u00a0750\u00a0Kč", asCrowns(8750),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Remíza"})); }},
+    {"an away win, all bet", "8\u00a0750\u00a0Kč a\u00a0po výhře hostů 10\u00a0000\u00a0Kč", asCrowns(10000),
+     [] { return asCrowns(kBankroll * Solved("GuideNoSubOptions").wealthWhen({"Hosté"})); }},
+    {"half the stake on Domácí", "S\u00a0polovinou vsadíte 2\u00a0500\u00a0Kč", asCrowns(2500),
+     [] { return asCrowns(kBankroll * kHalf * Solved("GuideNoSubOptions").stake("Domácí")); }},
+    {"half the stake on Remíza", "2\u00a0500\u00a0Kč, 1\u00a0250\u00a0Kč a", asCrowns(1250),
+     [] { return asCrowns(kBankroll * kHalf * Solved("GuideNoSubOptions").stake("Remíza")); }},
+    {"half the stake on Hosté", "a\u00a01\u00a0250\u00a0Kč a\u00a05\u00a0000", asCrowns(1250),
+     [] { return asCrowns(kBankroll * kHalf * Solved("GuideNoSubOptions").stake("Hosté")); }},
+    {"kept back with half", "a\u00a05\u00a0000\u00a0Kč si necháte", asCrowns(5000),
+     [] { return asCrowns(kBankroll * (1 - kHalf * (1 - Solved("GuideNoSubOptions").reserve()))); }},
+    {"a home win, half bet", "pak budete mít 10\u00a0500\u00a0Kč", asCrowns(10500),
+     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Domácí"}))); }},
+    {"a draw, half bet", "po remíze 9\u00a0375\u00a0Kč", asCrowns(9375),
+     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Remíza"}))); }},
+    {"an away win, half bet", "9\u00a0375\u00a0Kč a\u00a0po výhře hostů 10\u00a0000\u00a0Kč", asCrowns(10000),
+     [] { return asCrowns(kBankroll * (1 - kHalf + kHalf * Solved("GuideNoSubOptions").wealthWhen({"Hosté"}))); }},
+    {"the margin's stake in crowns", "vsadíte z\u00a010\u00a0000\u00a0Kč jen 833\u00a0Kč", asCrowns(833),
      [] { return asCrowns(kBankroll * Solved("GuideBookmakersMargin").stake("Domácí")); }},
-    {"a quarter of it", asCrowns(208),
+    {"a quarter of it", "a\u00a0se čtvrtinou 208\u00a0Kč", asCrowns(208),
      [] { return asCrowns(kBankroll * kQuarter * Solved("GuideBookmakersMargin").stake("Domácí")); }},
-    // An inconsistent tree.
-    {"D1 and D2 of the inconsistent tree", "`0.65`",
-     [] {
-         const ReportCase& inconsistent = reportCase("GuideInconsistentTree");
-         return asFraction(inconsistent.rows[1].prob + inconsistent.rows[2].prob);
-     }},
+    {"a small stake", "`2.3e-05` znamená `0.000023`", "`2.3e-05`", [] { return asFraction(0.000023); }},
+    {"both markets staked", "vsadí dohromady `0.533333`", "`0.533333`",
+     [] { return asFraction(Solved("GuideOverlappingMarkets").positiveStakes()); }},
+    {"D1 and D2 of the inconsistent tree", "dávají `D1` (`3`, `0.35`) a\u00a0`D2` (`4.5`, `0.3`) dohromady `0.65`",
+     "`0.65`", [] { return asFraction(subOptionsOfTheInconsistentTree()); }},
 };
+
+// The guide with every run of blanks and line breaks read as one blank, so
+// that a sentence reads the same however its lines are broken.
+std::string guideAsRunningText() {
+    std::string text;
+    for (const char ch : guide()) {
+        const bool blank = ch == ' ' || ch == '\n';
+        if (blank && !text.empty() && text.back() == ' ')
+            continue;
+        text += blank ? ' ' : ch;
+    }
+    return text;
+}
 
 } // namespace
 
-TEST(Guide, EveryNumberItStatesIsWhatTheProgramGives) {
+TEST(Guide, EveryNumberItStatesIsWhatTheProgramGivesWhereItStands) {
+    const std::string text = guideAsRunningText();
     for (const GuideNumber& number : kGuideNumbers) {
-        EXPECT_EQ(number.worked(), number.inGuide) << number.what;
-        EXPECT_NE(guide().find(number.inGuide), std::string::npos)
-            << number.what << ": the guide lacks " << number.inGuide;
+        EXPECT_EQ(number.worked(), number.number) << number.what;
+        EXPECT_NE(number.sentence.find(number.number), std::string::npos)
+            << number.what << ": " << number.number << " is not in its sentence";
+        const std::size_t at = text.find(number.sentence);
+        EXPECT_NE(at, std::string::npos) << number.what << ": the guide lacks\n" << number.sentence;
+        if (at != std::string::npos) {
+            EXPECT_EQ(text.find(number.sentence, at + 1), std::string::npos)
+                << number.what << ": the sentence stands twice\n"
+                << number.sentence;
+        }
     }
+}
+
+// What the guide says of a zero denominator under "Lambda": odds whose
+// inverses add up to exactly 1 give a report, probabilities that add up past
+// 1 do not.
+TEST(Guide, ZeroDenominatorComesFromTheProbabilities) {
+    Bet evenOdds;
+    addOptions(evenOdds, {{"A", 3, 0.5}, {"B", 3, 0.3}, {"C", 3, 0.2}});
+    const StrategyOutcome report = evenOdds.solver.solve(evenOdds.tree);
+    EXPECT_TRUE(report.opensWindow);
+    EXPECT_EQ(report.diagnostic, "");
+    Bet tooLikely;
+    addOptions(tooLikely, {{"A", 2, 0.6}, {"B", 2, 0.6}});
+    EXPECT_FALSE(tooLikely.solver.solve(tooLikely.tree).opensWindow);
 }

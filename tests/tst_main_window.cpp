@@ -57,6 +57,19 @@ TEST_F(MainWindowTest, AddsOptionsAsLastChildOfTheirParentItem) {
         EXPECT_FALSE(item->isExpanded()) << item->text(0).toStdString();
 }
 
+// Items start collapsed, so the first option added seems to vanish under
+// "Lambda"; the guide tells a user to open it with the arrow or with "*",
+// which opens everything below the selected item.
+TEST_F(MainWindowTest, AsteriskOpensTheWholeTree) {
+    addThroughDialog("Domácí", "2.2", "0.5");
+    addThroughDialog("D2", "4", "0.25", 1);
+    QTreeWidget* tree = window->treeView();
+    tree->setCurrentItem(window->nodesIdentifiers()[0]);
+    QTest::keyClick(tree, Qt::Key_Asterisk);
+    EXPECT_TRUE(window->nodesIdentifiers()[0]->isExpanded());
+    EXPECT_TRUE(window->nodesIdentifiers()[1]->isExpanded());
+}
+
 // The tree view shows 25 rows: "Lambda" and 24 options fit without
 // scrolling, a 26th row does not.
 TEST_F(MainWindowTest, TreeViewShowsTwentyFiveRows) {

@@ -69,7 +69,12 @@ void clearStakes(const PreorderLayout& layout) { clearStakesFrom(layout, 0); }
 // receives the reserve), and a chosen node's stake is
 // ((prob − P) ÷ (1 − Q)) − (sum ÷ odds).
 void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& text) {
-    finiteOrThrow(c.value, "rezerva");
+    try {
+        finiteOrThrow(c.value, "rezerva");
+    } catch (const NonFiniteNumberError&) { // no stake is written without a reserve to show
+        clearStakes(layout);
+        throw;
+    }
     const std::vector<FrontierSums> frontier = sumAllFrontiers(layout);
 
     text.reserve(text.size() + longestReport(layout));

@@ -11,8 +11,10 @@
 // "Vsadit na možnost {name} s kurzem {odds} částku: {stake}\n", then
 // "Nevsadit částku: {reserve}" with no line break. Each chosen node's stake is
 // kept in its `amount`, and every other node's `amount` set to 0. Throws
-// ZeroDenominatorError; `text` then holds the stake lines written so far and
-// no reserve line, and the nodes not reached have `amount` 0.
+// ZeroDenominatorError for a stake with a zero denominator, and
+// NonFiniteNumberError for a number it cannot show; `text` then holds the
+// stake lines written so far and no reserve line, and the node that failed
+// and every one after it (all of them, for the reserve) have `amount` 0.
 void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& text);
 
 // Every node's `amount` to 0, for a search that ends without a report.

@@ -107,7 +107,7 @@ private:
 };
 
 // Returns whether the bounds were given.
-bool expectHolds(const std::optional<RunningSums::Interval>& bounds, double value, bool mustDecide) {
+bool expectHolds(const std::optional<Bounded>& bounds, double value, bool mustDecide) {
     if (mustDecide) {
         EXPECT_TRUE(bounds.has_value());
         if (!bounds)

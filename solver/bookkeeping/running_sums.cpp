@@ -12,12 +12,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 double down(double x) { return std::nextafter(x, -kInf); }
 double up(double x) { return std::nextafter(x, kInf); }
 
-bool finite(const RunningSums::Interval& interval) {
-    return std::isfinite(interval.low) && std::isfinite(interval.high);
-}
+bool finite(const Bounded& interval) { return std::isfinite(interval.low) && std::isfinite(interval.high); }
 
 // The interval from two values in either order.
-RunningSums::Interval between(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
+Bounded between(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
 
 } // namespace
 
@@ -29,14 +27,14 @@ void RunningSums::RunningSum::addInPlaceOf(double term, const RunningSum& leavin
     magnitudeError += 2 * kUnitRoundoff * magnitude;
 }
 
-std::optional<RunningSums::Interval> RunningSums::RunningSum::sequential(std::size_t count, double termRounding) const {
+std::optional<Bounded> RunningSums::RunningSum::sequential(std::size_t count, double termRounding) const {
     const double m = count > 0 ? static_cast<double>(count - 1) : 0.0;
     if (m * kUnitRoundoff >= 0.5)
         return std::nullopt;
     const double gamma = up(m * kUnitRoundoff / (1 - m * kUnitRoundoff));
     const double perMagnitude = gamma + termRounding * (1 + gamma);
     const double spread = up(2 * (error + perMagnitude * (magnitude + magnitudeError)));
-    const Interval bounds{down(total - spread), up(total + spread)};
+    const Bounded bounds{down(total - spread), up(total + spread)};
     if (!finite(bounds))
         return std::nullopt;
     return bounds;
@@ -52,7 +50,7 @@ void RunningSums::join(const Node& chosen, const RunningSums& below) {
     ++(finiteTerms ? count_ : nonFinite_);
 }
 
-std::optional<RunningSums::Interval> RunningSums::denominator(const Node& owner) const {
+std::optional<Bounded> RunningSums::denominator(const Node& owner) const {
     if (nonFinite_ > 0)
         return std::nullopt;
     // Each term owner.odds ÷ odds stands for owner.odds × (1 ÷ odds).
@@ -60,15 +58,15 @@ std::optional<RunningSums::Interval> RunningSums::denominator(const Node& owner)
     if (!r)
         return std::nullopt;
     const double a = owner.odds;
-    const Interval scaled = between(a * r->low, a * r->high);
-    const Interval q{down(scaled.low), up(scaled.high)};
-    const Interval denominator{1 - q.high, 1 - q.low};
+    const Bounded scaled = between(a * r->low, a * r->high);
+    const Bounded q{down(scaled.low), up(scaled.high)};
+    const Bounded denominator{1 - q.high, 1 - q.low};
     if (!finite(q) || !finite(denominator))
         return std::nullopt;
     return denominator;
 }
 
-std::optional<RunningSums::Interval> RunningSums::quotient(const Node& owner, bool timesOdds) const {
+std::optional<Bounded> RunningSums::quotient(const Node& owner, bool timesOdds) const {
     const auto denominator = this->denominator(owner); // nothing when a term is not finite
     if (!denominator)
         return std::nullopt;
@@ -78,7 +76,7 @@ std::optional<RunningSums::Interval> RunningSums::quotient(const Node& owner, bo
     // Rounding is monotone: fl(prob − P) lies between its values at P's
     // bounds, and likewise every later step.
     const double a = owner.odds;
-    Interval numerator{owner.prob - p->high, owner.prob - p->low};
+    Bounded numerator{owner.prob - p->high, owner.prob - p->low};
     if (timesOdds)
         numerator = between(numerator.low * a, numerator.high * a);
     if (!finite(numerator))
@@ -89,6 +87,6 @@ std::optional<RunningSums::Interval> RunningSums::quotient(const Node& owner, bo
                               numerator.high / denominator->low, numerator.high / denominator->high};
     if (!std::all_of(std::begin(corners), std::end(corners), [](double x) { return std::isfinite(x); }))
         return std::nullopt;
-    return Interval{*std::min_element(std::begin(corners), std::end(corners)),
-                    *std::max_element(std::begin(corners), std::end(corners))};
+    return Bounded{*std::min_element(std::begin(corners), std::end(corners)),
+                   *std::max_element(std::begin(corners), std::end(corners))};
 }

@@ -22,8 +22,6 @@
 // widened twofold, which also covers the rounding of the bounds themselves.
 class RunningSums {
 public:
-    using Interval = Bounded;
-
     // `chosen` joins the frontier in place of its own frontier `below`, all
     // of whose members stood on this one.
     void join(const Node& chosen, const RunningSums& below);
@@ -32,11 +30,11 @@ public:
     // revenue ((owner.prob − P) × owner.odds) ÷ (1 − Q) that the sequential
     // sums give, or nothing when these sums cannot tell: a term that is not
     // finite, or a denominator that may be zero or change sign.
-    std::optional<Interval> reserve(const Node& root) const { return quotient(root, false); }
-    std::optional<Interval> revenue(const Node& owner) const { return quotient(owner, true); }
+    std::optional<Bounded> reserve(const Node& root) const { return quotient(root, false); }
+    std::optional<Bounded> revenue(const Node& owner) const { return quotient(owner, true); }
     // Bounds on the denominator 1 − Q that the sequential sum gives, or
     // nothing when they cannot tell.
-    std::optional<Interval> denominator(const Node& owner) const;
+    std::optional<Bounded> denominator(const Node& owner) const;
 
 private:
     struct RunningSum {
@@ -48,9 +46,9 @@ private:
         void addInPlaceOf(double term, const RunningSum& leaving);
         // `total` within the reach of a sequential sum of `count` terms, each
         // rounded by up to `termRounding` relative.
-        std::optional<Interval> sequential(std::size_t count, double termRounding) const;
+        std::optional<Bounded> sequential(std::size_t count, double termRounding) const;
     };
-    std::optional<Interval> quotient(const Node& owner, bool timesOdds) const;
+    std::optional<Bounded> quotient(const Node& owner, bool timesOdds) const;
 
     RunningSum prob_;
     RunningSum inverseOdds_;

@@ -65,6 +65,6 @@ private:
     const Frontiers& frontiers_;
     std::size_t rootFrontierChangesSeen_ = 0; // c is of the root's frontier after that many
     Reserve c_;
-    std::optional<RunningSums::Interval> bounds_; // while set, `c_` is stale
+    std::optional<Bounded> bounds_; // while set, `c_` is stale
     std::size_t addedUp_ = 0;
 };

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "solver/non_finite_number_error.h"
-#include "solver/zero_denominator_error.h"
+#include "solver/action_errors.h"
 
 // What one press of "Najdi strategii" yields.
 struct StrategyOutcome {

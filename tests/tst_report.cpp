@@ -4,7 +4,7 @@
 #include "reference/reference_solver.h"
 #include "report_cases.h"
 #include "search_bet.h"
-#include "solver/zero_denominator_error.h"
+#include "solver/action_errors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "failure_cases.h"
 #include "search_bet.h"
-#include "solver/zero_denominator_error.h"
+#include "solver/action_errors.h"
 
 namespace {
 

@@ -25,6 +25,15 @@ constexpr Truth isLess(Bounded a, Bounded b) {
     return Truth::CannotTell;
 }
 
+// A rule's answer: the one it gives over the bounds when they tell, else the
+// one `exactAnswer()` gives over the exact value, worked out only then.
+template <typename ExactAnswer>
+bool decide(Truth fromBounds, ExactAnswer&& exactAnswer) {
+    if (fromBounds != Truth::CannotTell)
+        return fromBounds == Truth::Yes;
+    return exactAnswer() == Truth::Yes;
+}
+
 // Both hold: no as soon as one does not, whatever the other.
 constexpr Truth allOf(Truth a, Truth b) {
     if (a == Truth::No || b == Truth::No)

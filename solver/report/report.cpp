@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/action_errors.h"
 #include "solver/bookkeeping/frontier.h"
 #include "solver/bookkeeping/position.h"
-#include "solver/non_finite_number_error.h"
 #include "solver/report/number_display.h"
-#include "solver/zero_denominator_error.h"
 
 namespace {
 

@@ -57,8 +57,6 @@ bool wouldOverdrawChosenAncestor(ChosenOptions& chosen, const Frontiers& frontie
     const std::size_t owner = chosen.nearestChosenAncestor(position);
     if (owner == 0)
         return false;
-    const Truth fromBounds = overdrawsFromBounds(chosen.layout(), frontiers, owner, position);
-    if (fromBounds != Truth::CannotTell)
-        return fromBounds == Truth::Yes;
-    return overdraws(Bounded::exactly(1 - oddsQuotientWith(chosen, owner, position))) == Truth::Yes;
+    return decide(overdrawsFromBounds(chosen.layout(), frontiers, owner, position),
+                  [&] { return overdraws(Bounded::exactly(1 - oddsQuotientWith(chosen, owner, position))); });
 }

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "solver/zero_denominator_error.h"
+#include "solver/action_errors.h"
 
 void ResidualRevenues::reset() {
     exactFrontierLimit_ = exactFrontierLimitSetting_;

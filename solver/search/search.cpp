@@ -1,7 +1,7 @@
 #include "solver/search/search.h"
 
+#include "solver/action_errors.h"
 #include "solver/search/pass_over.h"
-#include "solver/zero_denominator_error.h"
 
 // The greedy procedure, step by step, over the parts of the search state:
 // the queue, the chosen options and their frontiers, the residual revenues

@@ -1,6 +1,6 @@
 #include "solver/search/search_reserve.h"
 
-#include "solver/zero_denominator_error.h"
+#include "solver/action_errors.h"
 
 void SearchReserve::reset() {
     c_ = Reserve::integerOne();
@@ -10,13 +10,11 @@ void SearchReserve::reset() {
 }
 
 bool SearchReserve::allowsChoosingBelow(double threshold) {
-    if (bounds_) {
-        const Truth fromBounds = allowsChoosing(*bounds_, threshold);
-        if (fromBounds != Truth::CannotTell)
-            return fromBounds == Truth::Yes;
+    const Truth fromBounds = bounds_ ? allowsChoosing(*bounds_, threshold) : Truth::CannotTell;
+    return decide(fromBounds, [&] {
         settle();
-    }
-    return allowsChoosing(Bounded::exactly(c_.value), threshold) == Truth::Yes;
+        return allowsChoosing(Bounded::exactly(c_.value), threshold);
+    });
 }
 
 void SearchReserve::afterChoosing(std::size_t chosen) {

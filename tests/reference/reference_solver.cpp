@@ -6,8 +6,7 @@
 #include <stdexcept>
 
 #include "reference/reference_display.h"
-#include "solver/non_finite_number_error.h"
-#include "solver/zero_denominator_error.h"
+#include "solver/action_errors.h"
 
 namespace reference {
 

@@ -243,14 +243,11 @@ double growthWithTheLay(double layOdds, double commission) {
                     {match.prob("Hosté"), fraction * match.stake("Hosté") * match.odds("Hosté") + layWon}});
 }
 
-double inverseOddsOfTheSureBet() {
-    const Solved sure("GuideNoSubOptions");
-    return 1 / sure.odds("Domácí") + 1 / sure.odds("Remíza") + 1 / sure.odds("Hosté");
-}
-
-double inverseOddsOfTheMargin() {
-    const Solved margin("GuideBookmakersMargin");
-    return 1 / margin.odds("Domácí") + 1 / margin.odds("Remíza") + 1 / margin.odds("Hosté");
+// 1 ÷ odds added up over the three results of a match: 1 for odds with no
+// margin, more with a bookmaker's margin, less for a sure bet.
+double sumOfInverseOdds(const char* caseLabel) {
+    const Solved match(caseLabel);
+    return 1 / match.odds("Domácí") + 1 / match.odds("Remíza") + 1 / match.odds("Hosté");
 }
 
 double oddsQuotientOfThePassedOver() {
@@ -369,9 +366,9 @@ const std::vector<GuideNumber> kGuideNumbers{
     {"the sub-option's value", "(`10`, `0.25`) má hodnotu `2.5`", "`2.5`",
      [] { return asFraction(Solved("GuideSubOptionAlone").revenue("D2")); }},
     {"the sure bet's inverse odds", "1 ÷ `4` = `0.99026` je méně než 1", "`0.99026`",
-     [] { return asFraction(inverseOddsOfTheSureBet()); }},
+     [] { return asFraction(sumOfInverseOdds("GuideNoSubOptions")); }},
     {"the sure bet's inverse odds in crowns", "součet převrácených kurzů `0.99026` je menší", "`0.99026`",
-     [] { return asFraction(inverseOddsOfTheSureBet()); }},
+     [] { return asFraction(sumOfInverseOdds("GuideNoSubOptions")); }},
     {"the reserve after Domácí and Hosté", "je rezerva `0.88` a\u00a0hodnota remízy", "`0.88`",
      [] { return asFraction(reserveAfter("GuideAwayLessLikely", 2)); }},
     {"a draw", "zbude vám jen `0.25` × `3.5` = `0.875` kapitálu", "`0.875`",
@@ -458,13 +455,16 @@ const std::vector<GuideNumber> kGuideNumbers{
     {"the market's probability", "je to `0.454545`, o\u00a0něco víc", "`0.454545`",
      [] { return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí")); }},
     {"the inverse odds' sum", "1 ÷ `3.6` = `1.044823`", "`1.044823`",
-     [] { return asFraction(inverseOddsOfTheMargin()); }},
+     [] { return asFraction(sumOfInverseOdds("GuideBookmakersMargin")); }},
     {"the market's probability again", "s\u00a0pravděpodobností `0.454545` ÷", "`0.454545`",
      [] { return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí")); }},
     {"the inverse odds' sum again", "÷ `1.044823` = `0.435045`", "`1.044823`",
-     [] { return asFraction(inverseOddsOfTheMargin()); }},
+     [] { return asFraction(sumOfInverseOdds("GuideBookmakersMargin")); }},
     {"the market's probability without the margin", "= `0.435045`. Odhadujete-li", "`0.435045`",
-     [] { return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí") / inverseOddsOfTheMargin()); }},
+     [] {
+         return asFraction(1 / Solved("GuideBookmakersMargin").odds("Domácí")
+                           / sumOfInverseOdds("GuideBookmakersMargin"));
+     }},
     {"the margin's stake", "(`Domácí` `0.083333`) roste", "`0.083333`",
      [] { return asFraction(Solved("GuideBookmakersMargin").stake("Domácí")); }},
     {"growth at the full stake", "dlouhodobě o\u00a00,42\u00a0% na sázku", asPercent(0.0042),

@@ -169,6 +169,38 @@ TEST_F(MainWindowTest, TreeNamesItsOptionsForAScreenReader) {
                                   QStringLiteral("D2 („D2“, úroveň 3, pod možností „Domácí“)")}));
 }
 
+// A tree item tells a screen reader it has the focus only while the tree
+// has it: Tab on to "Přidej možnost" and no item says so; back in the tree,
+// the same item does, and the selection stays all the while.
+TEST_F(MainWindowTest, TreeItemHasTheFocusOnlyWhileTheTreeHasIt) {
+    addThroughDialog("A", "3", "0.5");
+    addThroughDialog("B", "4", "0.2");
+    window->treeView()->expandAll();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTreeWidget* tree = window->treeView();
+    tree->setFocus();
+    tree->setCurrentItem(window->nodesIdentifiers()[2]);
+    const auto focusedItems = [tree] {
+        QStringList focused;
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
+        for (int i = 0; i < view->childCount(); ++i)
+            if (view->child(i)->state().focused)
+                focused << view->child(i)->text(QAccessible::Name);
+        return focused;
+    };
+    EXPECT_EQ(focusedItems(), QStringList{"B"});
+
+    QTest::keyClick(tree, Qt::Key_Tab);
+    ASSERT_TRUE(window->addButton()->hasFocus());
+    EXPECT_EQ(focusedItems(), QStringList());
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{window->nodesIdentifiers()[2]});
+
+    QTest::keyClick(window->addButton(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(tree->hasFocus());
+    EXPECT_EQ(focusedItems(), QStringList{"B"});
+}
+
 // A name the column cuts short is read whole in its item's tooltip and
 // accessible description, markup and blanks as typed.
 TEST_F(MainWindowTest, LongNamesReadWholeInTooltipAndDescription) {

@@ -67,6 +67,17 @@ TEST_F(OptionDialogTest, LongNameWidensOnlyTheParentPopup) {
     parents->hidePopup();
 }
 
+// The first dialog opens over the tree at the main window's left edge: a
+// window manager would centre it over the buttons, and a second click on
+// "Přidej možnost" would land on the dialog.
+TEST_F(OptionDialogTest, FirstOpensClearOfTheButtons) {
+    window->move(40, 30);
+    OptionDialog* dialog = pressAdd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(dialog->frameGeometry().left(), window->frameGeometry().left());
+    expectByTheMainWindowClearOfTheButtons(dialog);
+}
+
 // Each dialog opened while others are open steps down and to the right of
 // the newest of them, so that none hides another, and stays on the screen.
 TEST_F(OptionDialogTest, CascadesFromTheNewestOpenDialog) {
@@ -182,8 +193,9 @@ TEST_F(OptionDialogTest, ClosedByTheWindowManagerItIsFreedAndChangesNothing) {
     EXPECT_EQ(window->treeView()->topLevelItem(0)->childCount(), 0);
 }
 
-// Each field is labelled by its label; the entries also carry it as their name
-// (a drop-down's name is its current text on Linux, so it relies on the label).
+// Each field is labelled by its label and named by it; the parent list's
+// value is the chosen name, and pressing it opens the list (Qt alone would
+// name a drop-down by its current text on Linux).
 TEST_F(OptionDialogTest, FieldsAreLabelledForScreenReaders) {
     OptionDialog* dialog = pressAdd();
     const std::pair<QWidget*, QString> expected[] = {
@@ -194,13 +206,20 @@ TEST_F(OptionDialogTest, FieldsAreLabelledForScreenReaders) {
     };
     for (const auto& [widget, name] : expected) {
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget);
-        if (qobject_cast<QLineEdit*>(widget)) {
-            EXPECT_EQ(field->text(QAccessible::Name), name);
-        }
+        EXPECT_EQ(field->text(QAccessible::Name), name);
         const auto labels = field->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << name.toStdString();
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), name + ": ");
     }
+    QAccessibleInterface* parents = QAccessible::queryAccessibleInterface(dialog->parentChoice());
+    EXPECT_EQ(parents->role(), QAccessible::ComboBox);
+    EXPECT_EQ(parents->text(QAccessible::Value), QStringLiteral("Lambda"));
+    ASSERT_EQ(parents->childCount(), 1);
+    EXPECT_EQ(parents->child(0)->object(), dialog->parentChoice()->view());
+    ASSERT_NE(parents->actionInterface(), nullptr);
+    parents->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(dialog->parentChoice()->view()->isVisible());
+    dialog->parentChoice()->hidePopup();
 }
 
 namespace {

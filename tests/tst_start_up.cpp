@@ -51,6 +51,8 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
     ASSERT_NE(application, nullptr);
     EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("Log-optimální sázení"));
+    EXPECT_EQ(application->text(QAccessible::Description),
+              QStringLiteral("Spočítá, na které možnosti vsadit a jakou část kapitálu vsadit na každou"));
     EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     // ... and the main window announced as a window, not a "filler".
     QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(&window);

@@ -108,6 +108,46 @@ TEST_F(StrategyWindowTest, EachPressOpensItsOwnWindow) {
     EXPECT_TRUE(first->isVisible());
 }
 
+// Strategy windows open by the main window, the first over the tree at its
+// right edge and clear of the buttons, each next one a step down and right of
+// the newest (here back at the screen's left edge, the right one being near);
+// a window manager would put them in the screen's corners.
+TEST_F(StrategyWindowTest, OpenByTheMainWindowAndCascade) {
+    addThroughDialog("A", "3", "0.5");
+    StrategyWindow* first = pressSolve();
+    StrategyWindow* second = pressSolve();
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    const QRect screen = first->screen()->availableGeometry();
+    EXPECT_EQ(first->frameGeometry().right(), std::min(window->frameGeometry().right(), screen.right()));
+    expectByTheMainWindowClearOfTheButtons(first);
+    EXPECT_GT(second->y(), first->y());
+    EXPECT_NE(second->x(), first->x());
+    EXPECT_TRUE(screen.contains(second->frameGeometry()));
+}
+
+// Tab and Shift+Tab move the focus out of the report instead of typing into
+// it, so a keyboard user is not caught in it; the report has the focus when
+// the window opens, and typing still edits it.
+TEST_F(StrategyWindowTest, TabMovesOutOfTheReport) {
+    StrategyWindow* strategy = pressSolve();
+    ASSERT_NE(strategy, nullptr);
+    strategy->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strategy));
+    QPlainTextEdit* area = strategy->textArea();
+    EXPECT_TRUE(area->hasFocus());
+    const QString report = reportOf(strategy);
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        area->setFocus();
+        QTest::keyClick(area, key, modifier);
+        EXPECT_FALSE(area->hasFocus()) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(reportOf(strategy), report);
+    }
+    area->setFocus();
+    QTest::keyClicks(area, "x");
+    EXPECT_EQ(reportOf(strategy).size(), report.size() + 1);
+}
+
 TEST_F(StrategyWindowTest, ClosedWindowsAreFreed) {
     addThroughDialog("A", "3", "0.5");
     for (int i = 0; i < 300; ++i) {

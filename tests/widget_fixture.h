@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -90,6 +91,19 @@ protected:
     static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     static QString reportOf(StrategyWindow* strategy) { return strategy->textArea()->toPlainText(); }
+
+    // Where a widget lies on the screen.
+    static QRect onScreen(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
+
+    // A new window lies by the main window, on the screen, and leaves both
+    // buttons free, so that either can be clicked again.
+    void expectByTheMainWindowClearOfTheButtons(const QWidget* opened) const {
+        const QRect frame = opened->frameGeometry();
+        EXPECT_TRUE(frame.intersects(window->frameGeometry()));
+        EXPECT_FALSE(frame.intersects(onScreen(window->addButton())));
+        EXPECT_FALSE(frame.intersects(onScreen(window->solveButton())));
+        EXPECT_TRUE(opened->screen()->availableGeometry().contains(frame));
+    }
 
     // The tree view as indented text, each item with its position in
     // `nodesIdentifiers` ("A #1").

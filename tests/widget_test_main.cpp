@@ -4,14 +4,14 @@
 
 #include <QApplication>
 
+#include "ui/accessible_interfaces.h"
 #include "ui/czech_translations.h"
-#include "ui/window_roles.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    installWindowRoles();
+    installAccessibleInterfaces();
     if (!installCzechTranslations(app)) {
         std::cerr << "Qt's Czech catalogue qtbase_cs.qm is missing\n";
         return 1;

@@ -7,12 +7,20 @@
 
 namespace {
 
-// The application as a screen reader sees it, named by programName(): Qt's
-// own takes the application name, which here is the desktop entry's id.
+// The application as a screen reader sees it. Qt's own names it by the
+// application name, which here is the desktop entry's id, and describes it
+// by the path of the program's file.
 class NamedApplication : public QAccessibleApplication {
 public:
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? programName() : QAccessibleApplication::text(t);
+        switch (t) {
+        case QAccessible::Name:
+            return programName();
+        case QAccessible::Description:
+            return programDescription();
+        default:
+            return QAccessibleApplication::text(t);
+        }
     }
 };
 

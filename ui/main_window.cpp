@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -12,13 +11,27 @@
 #include "ui/desktop_identity.h"
 #include "ui/diagnostics.h"
 #include "ui/option_dialog.h"
+#include "ui/option_tree_view.h"
 #include "ui/strategy_window.h"
 #include "ui/text_conversion.h"
+#include "ui/window_placement.h"
 
 namespace {
 
 constexpr int kTreeColumnWidth = 600;
 constexpr int kTreeRows = 25;
+
+// The newest of a window's open child windows of one kind, or null. Children
+// are listed in the order they were made; a closed window lingers hidden
+// until it is freed.
+template <typename Window>
+Window* newestOpen(const QWidget& parent) {
+    const auto windows = parent.findChildren<Window*>(Qt::FindDirectChildrenOnly);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
+}
 
 } // namespace
 
@@ -27,7 +40,7 @@ MainWindow::MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& d
       tree_(tree),
       solver_(solver),
       diagnostics_(diagnostics),
-      treeview_(new QTreeWidget),
+      treeview_(new OptionTreeView),
       addButton_(new QPushButton(QStringLiteral("Přidej možnost"))),
       solveButton_(new QPushButton(QStringLiteral("Najdi strategii"))) {
     setWindowTitle(programName());
@@ -59,40 +72,10 @@ MainWindow::MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& d
 }
 
 OptionDialog* MainWindow::addOnClick() {
-    OptionDialog* newest = newestOpenDialog();
     auto* dialog = new OptionDialog(tree_.options, diagnostics_, this);
     connect(dialog, &OptionDialog::optionEntered, this, &MainWindow::addOption);
-    if (newest != nullptr)
-        cascadeBelow(dialog, *newest);
-    dialog->show();
+    showPlaced(dialog, newestOpen<OptionDialog>(*this), Edge::Left);
     return dialog;
-}
-
-OptionDialog* MainWindow::newestOpenDialog() const {
-    // Children are listed in the order they were made; a closed dialog
-    // lingers hidden until it is freed.
-    const auto dialogs = findChildren<OptionDialog*>(Qt::FindDirectChildrenOnly);
-    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
-        if ((*it)->isVisible())
-            return *it;
-    return nullptr;
-}
-
-// Dialogs opened one after another would all land on one spot, the first
-// one's, each hiding the last. Desktop programs cascade them instead: each
-// a title bar's height down and to the right of the newest, starting again
-// at the screen's edge on the side where it would leave the screen. A window
-// manager may still place it its own way.
-void MainWindow::cascadeBelow(OptionDialog* dialog, const OptionDialog& newest) {
-    constexpr int kCascadeStep = 24;
-    const QRect screen = newest.screen()->availableGeometry();
-    const QRect frame = newest.frameGeometry();
-    QPoint position = frame.topLeft() + QPoint(kCascadeStep, kCascadeStep);
-    if (position.x() + frame.width() > screen.right() + 1)
-        position.setX(screen.left());
-    if (position.y() + frame.height() > screen.bottom() + 1)
-        position.setY(screen.top());
-    dialog->move(position);
 }
 
 StrategyWindow* MainWindow::solveOnClick() {
@@ -102,8 +85,19 @@ StrategyWindow* MainWindow::solveOnClick() {
     if (!outcome.opensWindow)
         return nullptr;
     auto* window = new StrategyWindow(fromUtf8(outcome.report), this);
-    window->show();
+    showPlaced(window, newestOpen<StrategyWindow>(*this), Edge::Right);
     return window;
+}
+
+// Dialogs open at the main window's left edge and strategy windows at its
+// right, over the tree and clear of the buttons, so that both buttons can be
+// pressed again; more of a kind cascade from the newest.
+void MainWindow::showPlaced(QWidget* window, const QWidget* newestOfItsKind, Edge edge) {
+    if (newestOfItsKind != nullptr)
+        window->move(cascadedFrom(*newestOfItsKind));
+    else
+        window->move(firstPlace(*this, window->size(), edge, addButton_->mapToGlobal(QPoint(0, 0)).y()));
+    window->show();
 }
 
 void MainWindow::addOption(std::size_t parentPosition, const std::string& name, Odds odds, Probability prob) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "model/node.h"
+#include "ui/window_placement.h"
 
 class OptionDialog;
 class QPushButton;
@@ -39,15 +40,15 @@ public slots:
     // are open is cascaded from the newest of them.
     OptionDialog* addOnClick();
     // Shows what the find-strategy action yields: a strategy window with the
-    // report, a diagnostic, or both. Returns the window, or null.
+    // report, a diagnostic, or both. Returns the window, or null. Strategy
+    // windows cascade as the dialogs do.
     StrategyWindow* solveOnClick();
     // Commits an option that passed the dialog's checks: the only place that
     // registers an option, so the names, the nodes and the items stay in step.
     void addOption(std::size_t parentPosition, const std::string& name, Odds odds, Probability prob);
 
 private:
-    OptionDialog* newestOpenDialog() const;
-    static void cascadeBelow(OptionDialog* dialog, const OptionDialog& newest);
+    void showPlaced(QWidget* window, const QWidget* newestOfItsKind, Edge edge);
     QTreeWidgetItem* insertItem(QTreeWidgetItem* parent, const std::string& text);
     static QString whereItSits(const QTreeWidgetItem* item);
     static QString plainTextToolTip(const QString& text);

@@ -12,6 +12,7 @@
 
 #include "input/option_input.h"
 #include "ui/diagnostics.h"
+#include "ui/named_combo_box.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -74,7 +75,7 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream
       nameEntry_(new QLineEdit),
       oddsEntry_(new QLineEdit),
       probEntry_(new QLineEdit),
-      parentChoice_(new QComboBox),
+      parentChoice_(new NamedComboBox),
       okButton_(new QPushButton(QStringLiteral("OK"))) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nová možnost"));

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
+#include "ui/accessible_interfaces.h"
 #include "ui/czech_translations.h"
 #include "ui/desktop_identity.h"
 #include "ui/main_window.h"
-#include "ui/window_roles.h"
 
 Program::Program(int& argc, char** argv)
     : application_(argc, argv) {
@@ -13,7 +13,7 @@ Program::Program(int& argc, char** argv)
     // tells them apart; Qt's own menus are Czech where its catalogue is
     // installed.
     presentToDesktop();
-    installWindowRoles();
+    installAccessibleInterfaces();
     installCzechTranslations(application_);
     window_ = std::make_unique<MainWindow>(tree_, solver_, std::cerr);
     window_->show();

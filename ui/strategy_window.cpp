@@ -12,6 +12,12 @@ StrategyWindow::StrategyWindow(const QString& report, QWidget* parent)
     // The text area follows the window's size; scroll bars appear only when the
     // report does not fit, so the reserve line can always be reached.
     textArea_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab and Shift+Tab move the focus on rather than typing a tab into the
+    // report; the text stays editable. With nothing else in the window to go
+    // to, the focus goes to the window itself, which a screen reader
+    // announces by its title, and the next Tab brings it back.
+    textArea_->setTabChangesFocus(true);
+    setFocusPolicy(Qt::TabFocus);
     textArea_->setAccessibleName(QStringLiteral("Výpis strategie"));
     textArea_->setPlainText(report);
     auto* layout = new QVBoxLayout(this);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QTreeWidget>
+
+// The main window's tree of options. Qt tells a screen reader that the
+// current item has the focus even after the focus has moved on to a button,
+// so the tree lets go of its current item while it does not have the focus,
+// and takes the same item back when the focus returns. The selection stays.
+class OptionTreeView : public QTreeWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OptionTreeView)
+public:
+    OptionTreeView() = default;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QPersistentModelIndex currentWhileAway_;
+};

@@ -1,0 +1,41 @@
+#include "ui/window_placement.h"
+
+#include <algorithm>
+
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+// Moves a window's frame onto the screen where it can; one larger than the
+// screen keeps its top left corner on it.
+QPoint keptOnScreen(QPoint topLeft, QSize frameSize, const QRect& screen) {
+    const int x = std::max(screen.left(), std::min(topLeft.x(), screen.right() + 1 - frameSize.width()));
+    const int y = std::max(screen.top(), std::min(topLeft.y(), screen.bottom() + 1 - frameSize.height()));
+    return {x, y};
+}
+
+} // namespace
+
+QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge, int freeFromY) {
+    // A window not yet shown has no frame; the window manager will give it
+    // the main window's, near enough.
+    const QRect mainFrame = mainWindow.frameGeometry();
+    const QSize frameSize = windowSize + (mainFrame.size() - mainWindow.size());
+    const int x = edge == Edge::Left ? mainFrame.left() : mainFrame.right() + 1 - frameSize.width();
+    const int y = std::min(mainWindow.geometry().top(), freeFromY - frameSize.height());
+    return keptOnScreen({x, y}, frameSize, mainWindow.screen()->availableGeometry());
+}
+
+QPoint cascadedFrom(const QWidget& newest) {
+    constexpr int kCascadeStep = 24;
+    const QRect screen = newest.screen()->availableGeometry();
+    const QRect frame = newest.frameGeometry();
+    QPoint position = frame.topLeft() + QPoint(kCascadeStep, kCascadeStep);
+    if (position.x() + frame.width() > screen.right() + 1)
+        position.setX(screen.left());
+    if (position.y() + frame.height() > screen.bottom() + 1)
+        position.setY(screen.top());
+    return position;
+}

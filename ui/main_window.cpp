@@ -96,7 +96,7 @@ void MainWindow::showPlaced(QWidget* window, const QWidget* newestOfItsKind, Edg
     if (newestOfItsKind != nullptr)
         window->move(cascadedFrom(*newestOfItsKind));
     else
-        window->move(firstPlace(*this, window->size(), edge, addButton_->mapToGlobal(QPoint(0, 0)).y()));
+        window->move(firstPlace(*this, window->size(), edge));
     window->show();
 }
 

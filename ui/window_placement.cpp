@@ -18,14 +18,13 @@ QPoint keptOnScreen(QPoint topLeft, QSize frameSize, const QRect& screen) {
 
 } // namespace
 
-QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge, int freeFromY) {
+QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge) {
     // A window not yet shown has no frame; the window manager will give it
     // the main window's, near enough.
     const QRect mainFrame = mainWindow.frameGeometry();
     const QSize frameSize = windowSize + (mainFrame.size() - mainWindow.size());
     const int x = edge == Edge::Left ? mainFrame.left() : mainFrame.right() + 1 - frameSize.width();
-    const int y = std::min(mainWindow.geometry().top(), freeFromY - frameSize.height());
-    return keptOnScreen({x, y}, frameSize, mainWindow.screen()->availableGeometry());
+    return keptOnScreen({x, mainWindow.geometry().top()}, frameSize, mainWindow.screen()->availableGeometry());
 }
 
 QPoint cascadedFrom(const QWidget& newest) {

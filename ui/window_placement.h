@@ -15,10 +15,10 @@ class QWidget;
 enum class Edge { Left, Right };
 
 // The first window of a kind opens over the upper part of the main window,
-// just under its title bar and flush with one of its edges, and ends above
-// `freeFromY` (in screen coordinates), where the buttons begin. It stays on
-// the screen.
-QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge, int freeFromY);
+// just under its title bar and flush with one of its edges: over the tree,
+// which is taller than any of the program's windows, and clear of the
+// buttons below it. It stays on the screen.
+QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge);
 
 // A window opened while others of its kind are open steps a title bar's height
 // down and to the right of the newest of them, starting again at the screen's

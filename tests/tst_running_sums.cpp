@@ -10,6 +10,7 @@
 
 #include "seed.h"
 #include "solver/bookkeeping/running_sums.h"
+#include "solver/search/quantities.h"
 
 namespace {
 
@@ -106,19 +107,27 @@ private:
     RunningSums bounds_;
 };
 
+// The quantities' bounds as the search takes them from the running sums.
+Bounded reserveBounds(const RunningSums& sums, const Node& root) {
+    return reserveOf(root.prob, sums.prob(), sums.oddsQuotient(root.odds));
+}
+Bounded revenueBounds(const RunningSums& sums, const Node& owner) {
+    return residualRevenue(owner.prob, owner.odds, sums.prob(), sums.oddsQuotient(owner.odds), owner.name);
+}
+
 // Returns whether the bounds were given.
-bool expectHolds(const std::optional<Bounded>& bounds, double value, bool mustDecide) {
+bool expectHolds(Bounded bounds, double value, bool mustDecide) {
     if (mustDecide) {
-        EXPECT_TRUE(bounds.has_value());
-        if (!bounds)
+        EXPECT_TRUE(bounds.tells());
+        if (!bounds.tells())
             return false;
-        EXPECT_LE(bounds->high - bounds->low, 1e-12 * std::abs(value));
+        EXPECT_LE(bounds.high - bounds.low, 1e-12 * std::abs(value));
     }
-    if (bounds) {
-        EXPECT_LE(bounds->low, value);
-        EXPECT_GE(bounds->high, value);
+    if (bounds.tells()) {
+        EXPECT_LE(bounds.low, value);
+        EXPECT_GE(bounds.high, value);
     }
-    return bounds.has_value();
+    return bounds.tells();
 }
 
 class RunningSumsTest : public testing::TestWithParam<BoundsCase> {};
@@ -139,8 +148,10 @@ TEST_P(RunningSumsTest, HoldTheSequentialSums) {
         const std::size_t last = frontier.pick(0, 1) == 0 ? first : frontier.pick(first, frontier.size());
         frontier.choose(node, first, last);
         SCOPED_TRACE("step " + std::to_string(step) + ", " + std::to_string(frontier.size()) + " members");
-        given += expectHolds(frontier.bounds().reserve(root), frontier.sequential(root, false), param.mustDecide);
-        given += expectHolds(frontier.bounds().revenue(owner), frontier.sequential(owner, true), param.mustDecide);
+        given +=
+            expectHolds(reserveBounds(frontier.bounds(), root), frontier.sequential(root, false), param.mustDecide);
+        given +=
+            expectHolds(revenueBounds(frontier.bounds(), owner), frontier.sequential(owner, true), param.mustDecide);
         if (testing::Test::HasFailure())
             return;
     }
@@ -165,10 +176,10 @@ TEST(RunningSums, HoldASumThatLosesItsSmallTermsInWalkOrder) {
     const Node root("Lambda", Odds{1}, Probability{1});
     const double reserve = frontier.sequential(root, false);
     EXPECT_EQ(reserve, 1.0); // (1 − 0) ÷ (1 − Q), with Q about 1e-297
-    const auto bounds = frontier.bounds().reserve(root);
-    ASSERT_TRUE(bounds.has_value());
-    EXPECT_LE(bounds->low, reserve);
-    EXPECT_GE(bounds->high, reserve);
+    const Bounded bounds = reserveBounds(frontier.bounds(), root);
+    ASSERT_TRUE(bounds.tells());
+    EXPECT_LE(bounds.low, reserve);
+    EXPECT_GE(bounds.high, reserve);
 }
 
 // The frontier gets 1, then −1, then a thousand terms of 1e-17 placed
@@ -187,10 +198,10 @@ TEST(RunningSums, HoldAfterAFrontierThatLostSmallTermsLeaves) {
 
     const Node root("Lambda", Odds{1}, Probability{1});
     const Node owner("A", Odds{2}, Probability{0.9});
-    EXPECT_TRUE(expectHolds(frontier.bounds().reserve(root), frontier.sequential(root, false), false));
-    EXPECT_TRUE(expectHolds(frontier.bounds().revenue(owner), frontier.sequential(owner, true), false));
-    const auto denominator = frontier.bounds().denominator(owner);
-    ASSERT_TRUE(denominator.has_value());
-    EXPECT_LE(denominator->low, 1 - owner.odds / replacing.odds);
-    EXPECT_GE(denominator->high, 1 - owner.odds / replacing.odds);
+    EXPECT_TRUE(expectHolds(reserveBounds(frontier.bounds(), root), frontier.sequential(root, false), false));
+    EXPECT_TRUE(expectHolds(revenueBounds(frontier.bounds(), owner), frontier.sequential(owner, true), false));
+    const Bounded denominator = denominatorOf(frontier.bounds().oddsQuotient(owner.odds));
+    ASSERT_TRUE(denominator.tells());
+    EXPECT_LE(denominator.low, 1 - owner.odds / replacing.odds);
+    EXPECT_GE(denominator.high, 1 - owner.odds / replacing.odds);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-// A number the search knows exactly, or only to lie between two bounds, and
-// the comparison its rules are written in. Each rule is one expression over
-// this type: asked of the bounds it answers yes or no only when every value
-// between them gives that answer, else "cannot tell"; asked of an exact value
-// it is the plain comparison, so the search takes the rule's answer from the
-// bounds when they tell and from the exact value when they do not.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// A number the search knows exactly, or only to lie between two bounds: its
+// arithmetic, in which the search's quantities are written once for both,
+// and the comparison its rules are written in. Each rule is one expression
+// over this type: asked of the bounds it answers yes or no only when every
+// value between them gives that answer, else "cannot tell"; asked of an exact
+// value it is the plain comparison, so the search takes the rule's answer
+// from the bounds when they tell and from the exact value when they do not.
 
 enum class Truth { No, Yes, CannotTell };
 
@@ -14,7 +19,44 @@ struct Bounded {
     double high;
 
     static constexpr Bounded exactly(double x) { return {x, x}; }
+    // Bounds that tell nothing, not even the sign.
+    static constexpr Bounded unknown() {
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    }
+    // Whether both bounds are finite numbers: an operation whose bounds would
+    // not be gives unknown().
+    bool tells() const { return std::isfinite(low) && std::isfinite(high); }
 };
+
+// The bounds enclose a double that the same operations compute from values
+// within the operands' bounds, not the real value: rounding is monotone, so
+// the operation applied to the operands' corners bounds it without widening.
+namespace bounded {
+
+// The interval from two values in either order, or unknown() when either is
+// not a finite number.
+inline Bounded between(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return Bounded::unknown();
+    return {std::min(a, b), std::max(a, b)};
+}
+
+} // namespace bounded
+
+inline Bounded operator-(double a, Bounded b) { return bounded::between(a - b.high, a - b.low); }
+
+inline Bounded operator*(Bounded a, double b) { return bounded::between(a.low * b, a.high * b); }
+
+// A quotient whose denominator may be zero cannot be bounded.
+inline Bounded operator/(Bounded a, Bounded b) {
+    if (!(b.low > 0 || b.high < 0))
+        return Bounded::unknown();
+    const Bounded byLow = bounded::between(a.low / b.low, a.high / b.low);
+    const Bounded byHigh = bounded::between(a.low / b.high, a.high / b.high);
+    if (!byLow.tells() || !byHigh.tells())
+        return Bounded::unknown();
+    return {std::min(byLow.low, byHigh.low), std::max(byLow.high, byHigh.high)};
+}
 
 // a < b. On exact values the plain comparison, not-a-number included (no).
 constexpr Truth isLess(Bounded a, Bounded b) {

@@ -2,14 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "model/node.h"
 #include "solver/bookkeeping/bounded.h"
 
-// A node's frontier as running sums, so that the search can bound the node's
-// residual revenue (or, for the root, the reserve) without adding the
-// frontier up again in walk order.
+// A node's frontier as running sums, so that the search can bound P and Q,
+// and through them the node's residual revenue (or, for the root, the
+// reserve), without adding the frontier up again in walk order.
 //
 // The procedure's sums are sequential binary64 sums in walk order: P of the
 // frontier's probabilities, Q of the owner's odds ÷ each member's odds. The
@@ -17,24 +16,19 @@
 // 1 ÷ odds. Each update adds at most u·|T| to how far T can lie from the exact
 // sum of its terms; a sequential sum of k terms lies within γ(k−1)·Σ|terms| of
 // that exact sum (u = 2^-53, γ(m) = m·u ÷ (1 − m·u)), and odds ÷ odds differs
-// from odds × (1 ÷ odds) by at most 2u relative. Rounding is monotone, so the
-// quotient lies between the quotients of the bounds' corners. The bounds are
-// widened twofold, which also covers the rounding of the bounds themselves.
+// from odds × (1 ÷ odds) by at most 2u relative. The bounds are widened
+// twofold, which also covers the rounding of the bounds themselves.
 class RunningSums {
 public:
     // `chosen` joins the frontier in place of its own frontier `below`, all
     // of whose members stood on this one.
     void join(const Node& chosen, const RunningSums& below);
 
-    // Bounds on the reserve (root.prob − P) ÷ (1 − Q) and on the residual
-    // revenue ((owner.prob − P) × owner.odds) ÷ (1 − Q) that the sequential
-    // sums give, or nothing when these sums cannot tell: a term that is not
-    // finite, or a denominator that may be zero or change sign.
-    std::optional<Bounded> reserve(const Node& root) const { return quotient(root, false); }
-    std::optional<Bounded> revenue(const Node& owner) const { return quotient(owner, true); }
-    // Bounds on the denominator 1 − Q that the sequential sum gives, or
-    // nothing when they cannot tell.
-    std::optional<Bounded> denominator(const Node& owner) const;
+    // Bounds on P and on Q as the sequential sums in walk order give them,
+    // Q for a frontier owner with odds `ownerOdds`; unknown() when a term is
+    // not finite or the sums are too long to bound.
+    Bounded prob() const;
+    Bounded oddsQuotient(double ownerOdds) const;
 
 private:
     struct RunningSum {
@@ -46,9 +40,8 @@ private:
         void addInPlaceOf(double term, const RunningSum& leaving);
         // `total` within the reach of a sequential sum of `count` terms, each
         // rounded by up to `termRounding` relative.
-        std::optional<Bounded> sequential(std::size_t count, double termRounding) const;
+        Bounded sequential(std::size_t count, double termRounding) const;
     };
-    std::optional<Bounded> quotient(const Node& owner, bool timesOdds) const;
 
     RunningSum prob_;
     RunningSum inverseOdds_;

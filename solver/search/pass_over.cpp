@@ -1,6 +1,7 @@
 #include "solver/search/pass_over.h"
 
 #include "solver/bookkeeping/bounded.h"
+#include "solver/search/quantities.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ Truth overdrawsFromBounds(const PreorderLayout& layout, const Frontiers& frontie
         return Truth::CannotTell;
     RunningSums joined = *kept;
     joined.join(*layout.node(position), frontiers.runningSumsOf(position));
-    const auto denominator = joined.denominator(*layout.node(owner));
-    return denominator ? overdraws(*denominator) : Truth::CannotTell;
+    return overdraws(denominatorOf(joined.oddsQuotient(layout.odds(owner))));
 }
 
 // Q′ added up in walk order: the owner's members before the candidate, the
@@ -57,6 +57,7 @@ bool wouldOverdrawChosenAncestor(ChosenOptions& chosen, const Frontiers& frontie
     const std::size_t owner = chosen.nearestChosenAncestor(position);
     if (owner == 0)
         return false;
-    return decide(overdrawsFromBounds(chosen.layout(), frontiers, owner, position),
-                  [&] { return overdraws(Bounded::exactly(1 - oddsQuotientWith(chosen, owner, position))); });
+    return decide(overdrawsFromBounds(chosen.layout(), frontiers, owner, position), [&] {
+        return overdraws(Bounded::exactly(denominatorOf(oddsQuotientWith(chosen, owner, position))));
+    });
 }

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "solver/action_errors.h"
+#include "solver/search/quantities.h"
 
 void ResidualRevenues::reset() {
     exactFrontierLimit_ = exactFrontierLimitSetting_;
@@ -14,12 +14,12 @@ void ResidualRevenues::reset() {
     counts_ = {};
 }
 
-// ((prob − P) × odds) ÷ (1 − Q) from the sums of the node's own frontier.
+// The exact residual revenue from the walk-order sums of the node's own
+// frontier.
 void ResidualRevenues::setResidualRevenue(std::size_t position, const FrontierSums& sums) {
     const PreorderLayout& layout = chosen_.layout();
-    const double revenue =
-        divideOrThrow((layout.prob(position) - sums.prob) * layout.odds(position), 1 - sums.oddsQuotient,
-                      "zbytkový výnos možnosti", &layout.node(position)->name);
+    const double revenue = residualRevenue(layout.prob(position), layout.odds(position), sums.prob, sums.oddsQuotient,
+                                           layout.node(position)->name);
     stageCandidate(position, revenue, true);
 }
 
@@ -34,11 +34,15 @@ void ResidualRevenues::settleRevenue(std::size_t position) {
 // of its frontier, kept from now on if they were not. Returns false when they
 // cannot tell, not even whether the denominator is zero.
 bool ResidualRevenues::boundRevenue(std::size_t position) {
-    const auto bounds = frontiers_.keep(position).revenue(*chosen_.layout().node(position));
-    if (!bounds)
+    const PreorderLayout& layout = chosen_.layout();
+    const RunningSums& sums = frontiers_.keep(position);
+    const double odds = layout.odds(position);
+    const Bounded bounds =
+        residualRevenue(layout.prob(position), odds, sums.prob(), sums.oddsQuotient(odds), layout.node(position)->name);
+    if (!bounds.tells())
         return false;
     ++counts_.bounded;
-    stageCandidate(position, bounds->high, false);
+    stageCandidate(position, bounds.high, false);
     return true;
 }
 

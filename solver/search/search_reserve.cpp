@@ -1,6 +1,6 @@
 #include "solver/search/search_reserve.h"
 
-#include "solver/action_errors.h"
+#include "solver/search/quantities.h"
 
 void SearchReserve::reset() {
     c_ = Reserve::integerOne();
@@ -21,7 +21,10 @@ void SearchReserve::afterChoosing(std::size_t chosen) {
     if (frontiers_.rootFrontierChanges() == rootFrontierChangesSeen_)
         return; // the root's frontier, and so c, stays as it was
     rootFrontierChangesSeen_ = frontiers_.rootFrontierChanges();
-    if (const auto bounds = frontiers_.kept(0)->reserve(*chosen_.layout().node(0))) {
+    const RunningSums& rootSums = *frontiers_.kept(0);
+    const Bounded bounds =
+        reserveOf(chosen_.layout().prob(0), rootSums.prob(), rootSums.oddsQuotient(chosen_.layout().odds(0)));
+    if (bounds.tells()) {
         c_ = Reserve::fromDouble(c_.value); // no longer the integer 1
         bounds_ = bounds;
         return;
@@ -48,11 +51,11 @@ void SearchReserve::settleBefore(std::size_t chosen) {
 
 Reserve SearchReserve::exact() const { return bounds_ ? Reserve::fromDouble(addedUp(ChosenOptions::kNone)) : c_; }
 
-// (root.prob − P) ÷ (1 − Q) over the root's frontier in walk order, with
+// The reserve over the root's frontier added up in walk order, with
 // `leftOut` as before it was chosen.
 double SearchReserve::addedUp(std::size_t leftOut) const {
     const FrontierSums sums = frontiers_.sum(0, leftOut);
-    return divideOrThrow(chosen_.layout().prob(0) - sums.prob, 1 - sums.oddsQuotient, "rezerva");
+    return reserveOf(chosen_.layout().prob(0), sums.prob, sums.oddsQuotient);
 }
 
 void SearchReserve::addUp(std::size_t leftOut) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "solver/action_errors.h"
+#include "solver/bookkeeping/bounded.h"
+
+// The search's quantities, each written once over its number type: double
+// for the value the procedure computes, to the last bit, and Bounded for
+// bounds on that same double from the bounds on P and Q that the running
+// sums give. Changing a formula is one edit here, and one in the reference
+// procedure, which works everything out by its own route.
+
+// What is being computed, for the diagnostic of a zero denominator.
+struct Computing {
+    std::string_view what;
+    const std::string* option = nullptr;
+};
+
+// The exact quotient stops the action on a zero denominator; bounds whose
+// denominator may be zero cannot tell.
+inline double divide(double numerator, double denominator, const Computing& computing) {
+    return divideOrThrow(numerator, denominator, computing.what, computing.option);
+}
+inline Bounded divide(Bounded numerator, Bounded denominator, const Computing& /*computing*/) {
+    return numerator / denominator;
+}
+
+// 1 − Q: the denominator of the residual revenue and the reserve, and what
+// the pass-over rule reads the sign of.
+template <typename Number>
+Number denominatorOf(Number oddsQuotient) {
+    return 1.0 - oddsQuotient;
+}
+
+// ((prob − P) × odds) ÷ (1 − Q): the residual revenue of an option with odds
+// `odds` and probability `prob` whose frontier sums are P and Q.
+template <typename Number>
+Number residualRevenue(double prob, double odds, Number P, Number Q, const std::string& option) {
+    return divide((prob - P) * odds, denominatorOf(Q), {"zbytkový výnos možnosti", &option});
+}
+
+// (root.prob − P) ÷ (1 − Q) over the root's frontier: the reserve.
+template <typename Number>
+Number reserveOf(double rootProb, Number P, Number Q) {
+    return divide(rootProb - P, denominatorOf(Q), {"rezerva"});
+}

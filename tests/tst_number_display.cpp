@@ -81,7 +81,8 @@ TEST(ReserveDisplay, IntegerOneShowsWithoutPoint) {
 // them a string per part. Both must agree on every kind of double: random bit
 // patterns (subnormals, NaN and infinities among them), and every power of
 // ten from 1e-330 to 1e+308 with its neighbours, where the notation and the
-// count of digits change.
+// count of digits change, and every power of two with its neighbours, where
+// the doubles below lie twice as close as those above.
 TEST(Display, WrittenInPlaceAsTheReferenceBuildsIt) {
     std::vector<double> values;
     std::mt19937_64 rng(20261216);
@@ -93,6 +94,11 @@ TEST(Display, WrittenInPlaceAsTheReferenceBuildsIt) {
             values.push_back(value);
             values.push_back(-value);
         }
+    }
+    for (int exponent = -1074; exponent <= 1023; ++exponent) {
+        const double power = std::ldexp(1.0, exponent);
+        for (const double value : {std::nextafter(power, 0.0), power, std::nextafter(power, kInf)})
+            values.push_back(value);
     }
     for (const double value : values) {
         ASSERT_EQ(displayNumber(value), reference::displayNumber(value)) << std::bit_cast<std::uint64_t>(value);

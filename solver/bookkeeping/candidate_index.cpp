@@ -29,10 +29,10 @@ void CandidateIndex::refresh() {
 }
 
 void CandidateIndex::pull(std::size_t entry) {
-    // The later child only when strictly better, chosen by index rather than
-    // by branch: near-equal revenues make a branch a coin toss.
+    // The winner chosen by index rather than by branch: near-equal revenues
+    // make a branch a coin toss.
     const std::size_t left = 2 * entry;
-    tree_[entry] = tree_[left + (tree_[left + 1].value > tree_[left].value ? 1 : 0)];
+    tree_[entry] = tree_[left + (laterWins(tree_[left], tree_[left + 1]) ? 1 : 0)];
 }
 
 CandidateIndex::Entry CandidateIndex::best(std::size_t first, std::size_t last) const {

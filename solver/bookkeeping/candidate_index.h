@@ -69,8 +69,11 @@ public:
 
 private:
     static constexpr double kAbsent = std::numeric_limits<double>::lowest();
+    // The tie rule: a later entry wins only when strictly higher, so that of
+    // equal values the first in preorder wins.
+    static bool laterWins(const Entry& earlier, const Entry& later) { return later.value > earlier.value; }
     static Entry better(const Entry& earlier, const Entry& later) {
-        return later.value > earlier.value ? later : earlier;
+        return laterWins(earlier, later) ? later : earlier;
     }
     void pull(std::size_t entry);
 

@@ -13,6 +13,7 @@
 #include "model/option_tree.h"
 #include "reference/reference_solver.h"
 #include "shapes.h"
+#include "solver/probe/search_probe.h"
 #include "solver/report/number_display.h"
 #include "solver/strategy_solver.h"
 
@@ -41,7 +42,7 @@ void searchAndReport(benchmark::State& bench) {
     }
     bench.counters["chosen"] = static_cast<double>(chosen);
     if (Solve == program) { // how the search got its sums
-        const SearchCounts counts = solver.counts();
+        const SearchCounts counts = SearchProbe(solver).counts();
         bench.counters["addedUp"] = static_cast<double>(counts.revenues.addedUp);
         bench.counters["bounded"] = static_cast<double>(counts.revenues.bounded);
         bench.counters["settled"] = static_cast<double>(counts.revenues.settled);

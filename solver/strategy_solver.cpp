@@ -18,11 +18,3 @@ StrategyOutcome StrategySolver::solve(OptionTree& tree) {
         clearStakes(state.chosen.layout()); // no report, so no stakes
     return outcome;
 }
-
-Reserve StrategySolver::reserve() const { return state_->reserve.exact(); }
-
-SearchCounts StrategySolver::counts() const { return state_->counts(); }
-
-std::vector<Node*> StrategySolver::queuedNodes() const { return state_->queuedNodes(); }
-
-void StrategySolver::setExactFrontierLimit(std::size_t limit) { state_->revenues.setExactFrontierLimit(limit); }

@@ -10,6 +10,7 @@
 
 #include "option_rows.h"
 #include "reference/reference_solver.h"
+#include "solver/probe/search_probe.h"
 
 namespace comparison {
 
@@ -39,7 +40,8 @@ inline Result referenceResult(Bet& state) {
 
 inline Result programResult(Bet& state) {
     StrategyOutcome outcome = state.solver.solve(state.tree);
-    return snapshot(state, std::move(outcome), state.solver.reserve(), state.solver.queuedNodes());
+    const SearchProbe probe(state.solver);
+    return snapshot(state, std::move(outcome), probe.reserve(), probe.queuedNodes());
 }
 
 // The same double to the last bit. Not-a-number results compare equal among

@@ -14,6 +14,7 @@
 #include "failure_cases.h"
 #include "option_rows.h"
 #include "seed.h"
+#include "solver/probe/search_probe.h"
 #include "solver_comparison.h"
 
 namespace {
@@ -221,7 +222,7 @@ TEST_P(Differential, SameResultAsTheReference) {
     int chosenOptions = 0;
     for (int tree = 0; tree < param.trees; ++tree) {
         Bet state;
-        state.solver.setExactFrontierLimit(exactFrontierLimit);
+        SearchProbe::setExactFrontierLimit(state.solver, exactFrontierLimit);
         const std::size_t size = maker.pick(1, param.largestTree);
         const std::size_t steps = maker.pick(1, 3);
         std::vector<OptionRow> rows;
@@ -330,7 +331,7 @@ class NonFinite : public testing::TestWithParam<std::tuple<NonFiniteCase, std::s
 // One tree solved by the reference and by the program at a frontier limit:
 // the reference's result, and how the program's differs from it.
 std::pair<Result, std::string> solvedByBoth(Bet& state, const std::vector<OptionRow>& rows, std::size_t limit) {
-    state.solver.setExactFrontierLimit(limit);
+    SearchProbe::setExactFrontierLimit(state.solver, limit);
     addOptions(state, rows);
     Result expected = referenceResult(state);
     std::string found = difference(expected, programResult(state));
@@ -341,7 +342,7 @@ TEST_P(PassOver, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
     Bet state;
     EXPECT_EQ(solvedByBoth(state, param.rows, exactFrontierLimit).second, "");
-    EXPECT_EQ(state.solver.counts().revenues.passedOver, param.passedOver);
+    EXPECT_EQ(SearchProbe(state.solver).counts().revenues.passedOver, param.passedOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, PassOver,
@@ -371,7 +372,7 @@ std::vector<OptionRow> largeFrontier(std::size_t members, bool underParent) {
 // Searches `rows` and Z at `limit` through both procedures; returns whether Z was chosen.
 bool zChosen(const std::vector<OptionRow>& rows, double zProb, std::size_t limit) {
     Bet state;
-    state.solver.setExactFrontierLimit(limit);
+    SearchProbe::setExactFrontierLimit(state.solver, limit);
     addOptions(state, rows);
     addOptions(state, {{"Z", 2, zProb}});
     const Result expected = referenceResult(state);

@@ -16,6 +16,7 @@
 #include "option_rows.h"
 #include "report_cases.h"
 #include "search_bet.h"
+#include "solver/probe/search_probe.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ public:
     double odds(const std::string& name) const { return node(name).odds; }
     double prob(const std::string& name) const { return node(name).prob; }
     double revenue(const std::string& name) const { return node(name).prob * node(name).odds; }
-    double reserve() const { return bet_.solver.reserve().value; }
+    double reserve() const { return SearchProbe(bet_.solver).reserve().value; }
     // What the strategy leaves when `happening` options happen, every other
     // option not: the reserve plus stake × odds of each.
     double wealthWhen(const std::vector<std::string>& happening) const {

@@ -23,6 +23,7 @@
 #include <unordered_map>
 
 #include "option_rows.h"
+#include "solver/probe/search_probe.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ Outcomes outcomesOf(const Bet& state) {
         position[nodes[k]] = k;
 
     Outcomes outcomes{std::vector<std::size_t>(nodes.size(), 0), std::vector<double>(nodes.size()),
-                      std::vector<double>(nodes.size(), state.solver.reserve().value)};
+                      std::vector<double>(nodes.size(), SearchProbe(state.solver).reserve().value)};
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         outcomes.remainder[k] = nodes[k]->prob;
         for (const auto& child : nodes[k]->children) {
@@ -202,7 +203,7 @@ Violations checkOptimality(const Bet& state) {
 
     Violations result;
     const std::vector<Node*>& nodes = state.tree.optionNodes;
-    const double reserve = state.solver.reserve().value;
+    const double reserve = SearchProbe(state.solver).reserve().value;
     double stakes = reserve;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const double derivative = nodes[i]->odds * (*marginal)[i];
@@ -255,7 +256,7 @@ bool expectOptimal(const std::vector<OptionRow>& rows, std::size_t& passedOver) 
     addOptions(state, rows);
     if (!state.solver.solve(state.tree).diagnostic.empty())
         return false;
-    passedOver += state.solver.counts().revenues.passedOver > 0 ? 1 : 0;
+    passedOver += SearchProbe(state.solver).counts().revenues.passedOver > 0 ? 1 : 0;
     const Violations violations = checkOptimality(state);
     EXPECT_TRUE(violations.empty()) << testing::PrintToString(violations) << "\n" << describe(rows);
     return true;

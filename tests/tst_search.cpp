@@ -9,6 +9,7 @@
 #include "failure_cases.h"
 #include "search_bet.h"
 #include "solver/action_errors.h"
+#include "solver/probe/search_probe.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::vector<std::string> names(const std::vector<Choice>& choices) {
 
 std::vector<std::string> queuedNames(const SearchBet& state) {
     std::vector<std::string> result;
-    for (const Node* node : state.search.queuedNodes())
+    for (const Node* node : SearchProbe(state.search).queuedNodes())
         result.push_back(node->name);
     return result;
 }
@@ -194,7 +195,7 @@ TEST(Search, PassedOverOptionsDoNotCarryOverBetweenSearches) {
     addOptions(state, before);
     EXPECT_EQ(strategyText(state), "Vsadit na možnost B s kurzem 2.0 částku: 0.2\n"
                                    "Nevsadit částku: 0.8");
-    EXPECT_EQ(state.solver.counts().revenues.passedOver, 1u);
+    EXPECT_EQ(SearchProbe(state.solver).counts().revenues.passedOver, 1u);
 
     addOptions(state, {added});
     Bet fresh;

@@ -8,6 +8,7 @@
 #include "option_rows.h"
 #include "search_bet.h"
 #include "shapes.h"
+#include "solver/probe/search_probe.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::size_t workOfSearching(const GrowthCase& shape, std::size_t options) {
     Bet bet;
     shape.build(bet.tree, options);
     bet.solver.solve(bet.tree);
-    const SearchCounts counts = bet.solver.counts();
+    const SearchCounts counts = SearchProbe(bet.solver).counts();
     return counts.revenues.addedUp + counts.revenues.bounded + counts.revenues.settled + counts.revenues.passedOver
            + counts.reservesAddedUp + counts.frontierSteps + counts.runningSumJoins;
 }

@@ -54,18 +54,9 @@ public:
         later_.pop_back();
     }
 
-    // The waiting positions, front first.
-    std::vector<std::size_t> positions() const {
-        std::vector<Entry> sorted(first_.begin() + static_cast<std::ptrdiff_t>(nextFirst_), first_.end());
-        sorted.insert(sorted.end(), later_.begin(), later_.end());
-        std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return Behind{}(b, a); });
-        std::vector<std::size_t> result;
-        for (const Entry& entry : sorted)
-            result.push_back(entry.position);
-        return result;
-    }
-
 private:
+    friend class SearchProbe; // reads the waiting entries
+
     // Whether `a` waits behind `b`: the heap keeps the entry nothing waits
     // behind at the front.
     struct Behind {

@@ -10,7 +10,7 @@
 #include "solver/bookkeeping/frontier.h"
 #include "solver/bookkeeping/frontiers.h"
 #include "solver/bookkeeping/position_set.h"
-#include "solver/search_counts.h"
+#include "solver/search/search_counts.h"
 
 // The residual revenue of every option through one search, and which options
 // are still candidates. The search asks two things of it: the best candidate

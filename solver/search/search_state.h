@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
-#include "model/node.h"
 #include "solver/bookkeeping/chosen_options.h"
 #include "solver/bookkeeping/frontiers.h"
 #include "solver/search/candidate_queue.h"
 #include "solver/search/residual_revenues.h"
 #include "solver/search/search_reserve.h"
-#include "solver/search_counts.h"
 
 // The working state of the strategy search, kept between clicks beside the
 // option tree: the search's parts, which search.cpp drives. Every search
 // starts it afresh; the report reads what the last search left. Outside the
-// solver it is reached only through StrategySolver.
+// solver it is reached only through StrategySolver, and read through
+// SearchProbe.
 struct SearchState {
     CandidateQueue priorityQueue;                 // candidates, highest revenue first
     ChosenOptions chosen;                         // the layout and the options chosen
@@ -25,16 +21,4 @@ struct SearchState {
     SearchState() = default;
     SearchState(const SearchState&) = delete; // its parts refer to each other
     SearchState& operator=(const SearchState&) = delete;
-
-    SearchCounts counts() const {
-        return {revenues.counts(), reserve.timesAddedUp(), chosen.frontierSteps(), frontiers.runningSumJoins()};
-    }
-
-    // The nodes waiting in the queue, front first.
-    std::vector<Node*> queuedNodes() const {
-        std::vector<Node*> nodes;
-        for (const std::size_t position : priorityQueue.positions())
-            nodes.push_back(chosen.layout().node(position));
-        return nodes;
-    }
 };

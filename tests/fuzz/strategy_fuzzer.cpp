@@ -20,6 +20,7 @@
 #include <cstring>
 #include <limits>
 
+#include "solver/probe/search_probe.h"
 #include "solver_comparison.h"
 
 namespace {
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const comparison::Result expected = comparison::referenceResult(bet);
         for (const std::size_t limit : {std::size_t{0}, std::size_t{16}}) {
-            bet.solver.setExactFrontierLimit(limit);
+            SearchProbe::setExactFrontierLimit(bet.solver, limit);
             const comparison::Result actual = comparison::programResult(bet);
             const std::string found = comparison::difference(expected, actual);
             if (!found.empty())

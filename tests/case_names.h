@@ -4,15 +4,32 @@
 #include <cstddef>
 #include <string>
 
-// A test name for a row of typed text: its position, then the letters and
-// digits of the text ("3_1E3" for "1E+3"), so that `ctest -N` lists plain,
-// distinct identifiers.
+// A test name for a row of typed text: its position, then the text with
+// letters and digits as they stand and signs, points, commas and blanks
+// spelled out ("3_minus_1E_plus_3" for "-1E+3"), so that `ctest -N` lists
+// plain identifiers that tell "1e-400" from "-1e-400". Other characters are
+// left out.
 inline std::string caseName(std::size_t index, const std::string& text) {
     std::string name = std::to_string(index);
-    if (!text.empty())
-        name += '_';
-    for (unsigned char ch : text)
-        if (std::isalnum(ch) != 0)
+    bool inWord = false; // whether the name ends in letters and digits of the text
+    for (const unsigned char ch : text) {
+        if (std::isalnum(ch) != 0) {
+            name += inWord ? "" : "_";
             name += static_cast<char>(ch);
+            inWord = true;
+            continue;
+        }
+        const char* word = ch == '-'   ? "minus"
+                           : ch == '+' ? "plus"
+                           : ch == '.' ? "point"
+                           : ch == ',' ? "comma"
+                           : ch == ' ' ? "blank"
+                                       : nullptr;
+        if (word != nullptr) {
+            name += "_";
+            name += word;
+            inWord = false;
+        }
+    }
     return name;
 }

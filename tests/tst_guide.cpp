@@ -1,83 +1,23 @@
-// The user guide (docs/navod.md) against the program. Every report the guide
-// shows is the text of one of the report table's guide rows, and every other
-// number it states about them is worked out here from the program's own
-// stakes and reserves.
+// The user guide (docs/navod.md) against the program: every number it states
+// about its examples is worked out here from the program's own stakes and
+// reserves, and tied to the sentence it stands in. A test of its own
+// (ctest -L guide), so that an edit of the guide's wording is checked apart
+// from the program; its report blocks are checked with the report's rows
+// (tst_guide_reports.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "display_text.h"
+#include "guide_text.h"
 #include "option_rows.h"
 #include "report_cases.h"
 #include "search_bet.h"
 #include "solver/probe/search_probe.h"
-
-namespace {
-
-const std::string& guide() {
-    static const std::string text = [] {
-        std::ifstream file(KELLY_GUIDE);
-        std::ostringstream content;
-        content << file.rdbuf();
-        return content.str();
-    }();
-    return text;
-}
-
-// A line of a report block: indented as code, at the top level or inside a
-// list item, and starting as a report line does.
-bool isReportLine(const std::string& line) {
-    const std::size_t text = line.find_first_not_of(' ');
-    if (text == std::string::npos || text < 4)
-        return false;
-    const std::string_view rest = std::string_view(line).substr(text);
-    return rest.starts_with("Vsadit na možnost ") || rest.starts_with("Nevsadit částku: ");
-}
-
-// The guide's indented report blocks, each as the window would show it.
-std::vector<std::string> reportBlocksOfTheGuide() {
-    std::vector<std::string> blocks;
-    std::istringstream lines(guide());
-    bool inBlock = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (!isReportLine(line)) {
-            inBlock = false;
-            continue;
-        }
-        if (!inBlock)
-            blocks.emplace_back();
-        else
-            blocks.back() += '\n';
-        blocks.back() += line.substr(line.find_first_not_of(' '));
-        inBlock = true;
-    }
-    return blocks;
-}
-
-bool isGuideRow(const ReportCase& row) { return std::string_view(row.label).starts_with("Guide"); }
-
-} // namespace
-
-TEST(Guide, EveryReportItShowsIsAGuideRowAndEveryGuideRowIsShown) {
-    const std::vector<std::string> blocks = reportBlocksOfTheGuide();
-    ASSERT_FALSE(blocks.empty()) << "no report blocks in " << KELLY_GUIDE;
-    for (const std::string& block : blocks) {
-        const bool known = std::any_of(kReportCases.begin(), kReportCases.end(),
-                                       [&](const ReportCase& row) { return isGuideRow(row) && row.text == block; });
-        EXPECT_TRUE(known) << "the guide shows a report no guide row has:\n" << block;
-    }
-    for (const ReportCase& row : kReportCases) {
-        if (isGuideRow(row)) {
-            EXPECT_NE(std::find(blocks.begin(), blocks.end(), row.text), blocks.end()) << row.label;
-        }
-    }
-}
 
 namespace {
 

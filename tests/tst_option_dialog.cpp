@@ -104,9 +104,9 @@ TEST_F(OptionDialogTest, CascadesFromTheNewestOpenDialog) {
     EXPECT_TRUE(screen.contains(fifth->frameGeometry()));
 }
 
-// Made larger, the dialog keeps each label right above the field it names
-// and gives the room it gains to the gaps between the pairs; at its first
-// size the labels share the room as they always did.
+// Made larger, the dialog keeps each label as close above the field it names
+// as at its first size, and gives the room it gains to the gaps between the
+// pairs.
 TEST_F(OptionDialogTest, LabelsStayWithTheirFieldsWhenEnlarged) {
     OptionDialog* dialog = pressAdd();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <cassert>
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
@@ -53,6 +55,10 @@ MainWindow::MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& d
     treeview_->setAccessibleName(QStringLiteral("Strom možností"));
     treeview_->header()->setStretchLastSection(true);
     treeview_->setUniformRowHeights(true);
+    // The window starts with the program: its tree holds "Lambda" alone, the
+    // one name the items start from, so that `nodesIdentifiers` stays in step
+    // with `options` as both grow.
+    assert(tree_.options.size() == 1 && tree_.optionNodes.size() == 1 && tree_.root->children.empty());
     nodesIdentifiers_.push_back(insertItem(nullptr, tree_.options.front())); // "Lambda"
 
     // 25 rows of a 600-pixel column, centred like the buttons below it.

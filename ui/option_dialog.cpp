@@ -27,9 +27,9 @@ struct LabelledField {
 };
 
 // Adds a label and the field it describes; the label names the field for
-// screen readers too. The gap below starts empty and fixed, so that the
-// first layout is the one the dialog always had (a box layout puts no
-// spacing next to a spacer).
+// screen readers too. The gap below starts empty and fixed, so that at the
+// dialog's first size the gaps take no room (a box layout puts no spacing
+// next to a spacer).
 LabelledField addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);

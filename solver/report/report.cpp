@@ -98,6 +98,13 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
         const double sum = openSums.back();
         if (node.chosen) {
             const FrontierSums& own = frontier[position];
+            // After a search that completed, this 1 − Q is not zero: the
+            // search divided by the same sum of the same frontier in the same
+            // order when it last set this node's residual revenue. So no
+            // press of the button gets here with a zero; the check is a
+            // guard kept because the action defines what a zero would do
+            // (the window keeps the lines written before it), and the tests
+            // reach it with reports over trees that no search marked.
             try {
                 node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
                               - (sum / node.odds);

@@ -31,31 +31,31 @@ struct Bounded {
 // The bounds enclose a double that the same operations compute from values
 // within the operands' bounds, not the real value: rounding is monotone, so
 // the operation applied to the operands' corners bounds it without widening.
+// Operands are finite bounds or unknown(), whose infinite corners carry on
+// into the result.
 namespace bounded {
 
-// The interval from two values in either order, or unknown() when either is
-// not a finite number.
-inline Bounded between(double a, double b) {
-    if (!std::isfinite(a) || !std::isfinite(b))
-        return Bounded::unknown();
-    return {std::min(a, b), std::max(a, b)};
+// The bounds from `low` to `high`, low ≤ high, or unknown() when either is
+// not a finite number (or the two are too far apart to tell anything).
+inline Bounded checked(double low, double high) {
+    return std::isfinite(high - low) ? Bounded{low, high} : Bounded::unknown();
 }
 
 } // namespace bounded
 
-inline Bounded operator-(double a, Bounded b) { return bounded::between(a - b.high, a - b.low); }
+inline Bounded operator-(double a, Bounded b) { return bounded::checked(a - b.high, a - b.low); }
 
-inline Bounded operator*(Bounded a, double b) { return bounded::between(a.low * b, a.high * b); }
+inline Bounded operator*(Bounded a, double b) {
+    return b >= 0 ? bounded::checked(a.low * b, a.high * b) : bounded::checked(a.high * b, a.low * b);
+}
 
 // A quotient whose denominator may be zero cannot be bounded.
 inline Bounded operator/(Bounded a, Bounded b) {
     if (!(b.low > 0 || b.high < 0))
         return Bounded::unknown();
-    const Bounded byLow = bounded::between(a.low / b.low, a.high / b.low);
-    const Bounded byHigh = bounded::between(a.low / b.high, a.high / b.high);
-    if (!byLow.tells() || !byHigh.tells())
-        return Bounded::unknown();
-    return {std::min(byLow.low, byHigh.low), std::max(byLow.high, byHigh.high)};
+    const double corners[] = {a.low / b.low, a.low / b.high, a.high / b.low, a.high / b.high};
+    return bounded::checked(std::min({corners[0], corners[1], corners[2], corners[3]}),
+                            std::max({corners[0], corners[1], corners[2], corners[3]}));
 }
 
 // a < b. On exact values the plain comparison, not-a-number included (no).

@@ -29,7 +29,7 @@ Bounded RunningSums::RunningSum::sequential(std::size_t count, double termRoundi
     const double gamma = up(m * kUnitRoundoff / (1 - m * kUnitRoundoff));
     const double perMagnitude = gamma + termRounding * (1 + gamma);
     const double spread = up(2 * (error + perMagnitude * (magnitude + magnitudeError)));
-    return bounded::between(down(total - spread), up(total + spread));
+    return bounded::checked(down(total - spread), up(total + spread));
 }
 
 void RunningSums::join(const Node& chosen, const RunningSums& below) {
@@ -53,5 +53,5 @@ Bounded RunningSums::oddsQuotient(double ownerOdds) const {
         return Bounded::unknown();
     // Each term ownerOdds ÷ odds stands for ownerOdds × (1 ÷ odds).
     const Bounded scaled = inverseOdds_.sequential(count_, 3 * kUnitRoundoff) * ownerOdds;
-    return bounded::between(down(scaled.low), up(scaled.high));
+    return bounded::checked(down(scaled.low), up(scaled.high));
 }

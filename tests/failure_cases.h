@@ -23,7 +23,7 @@ inline const std::vector<FailureCase> kFailureCases{
      {{"A", 3, 0.5}, {"A1", 3, 0.4, 1}},
      {"A", "A1"},
      0.7499999999999999,
-     "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytkový výnos možnosti „A“"},
+     "Strategii nelze najít. Dělení nulou (1 − Q = 0) při výpočtu: zbytková hodnota možnosti „A“"},
     // A and B are chosen: the reserve divides by 1 − 1/2 − 1/2.
     {"ReciprocalOddsSumToOne",
      {{"A", 2, 0.6}, {"B", 2, 0.6}},

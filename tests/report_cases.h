@@ -189,6 +189,13 @@ inline const std::vector<ReportCase> kReportCases{
      "Vsadit na možnost A s kurzem 1.1 částku: 1.3625\n"
      "Vsadit na možnost A1 s kurzem 1.5 částku: -0.4725\n"
      "Nevsadit částku: 0.11"},
+    // A lay whose liability makes the strategy tie up more than twice the
+    // bankroll: half of every stake is still too much.
+    {"GuideHalfNotEnough",
+     {{"B", 1.2, 0.95}, {"B1", 1.4, 0.6, 1}},
+     "Vsadit na možnost B s kurzem 1.2 částku: 2.2\n"
+     "Vsadit na možnost B1 s kurzem 1.4 částku: -1.5\n"
+     "Nevsadit částku: 0.3"},
     // A draw-no-bet entered as an ordinary option, and truthfully in a tree
     // of its own with the probability given no draw.
     {"GuideDrawNoBetAsLoss", {{"Domácí bez remízy", 1.6, 0.5}}, "Nevsadit částku: 1"},

@@ -6,6 +6,7 @@
 // (tst_guide_reports.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -61,16 +62,21 @@ double meanLog(const std::vector<Outcome>& outcomes) {
 }
 double longRun(const std::vector<Outcome>& outcomes) { return std::exp(meanLog(outcomes)) - 1; }
 
-constexpr double kBankroll = 10000;       // crowns, in the guide's example
-constexpr double kHalf = 0.5;             // the fraction of every stake bet
-constexpr double kQuarter = 0.25;         // the fraction for a season
-constexpr double kCommission = 0.05;      // an exchange's, on a back bet's winnings
-constexpr double kLayCommission = 0.02;   // on a lay's winnings
-constexpr double kHigherLayOdds = 4.1;    // D2 laid at odds above the bookmaker's 4
-constexpr double kTrueHomeChance = 0.475; // the home win entered as 0.5
-constexpr double kMarginLimit = 0.04;     // the bookmaker's largest stake on Domácí
-constexpr double kHomeLimit = 0.3;        // the same for the strategy of three stakes
-constexpr double kBothWinOften = 0.35;    // two home wins in two matches, together
+constexpr double kBankroll = 10000;               // crowns, in the guide's example
+constexpr double kHalf = 0.5;                     // the fraction of every stake bet
+constexpr double kQuarter = 0.25;                 // the fraction for a season
+constexpr double kCommission = 0.05;              // an exchange's, on a back bet's winnings
+constexpr double kLayCommission = 0.02;           // on a lay's winnings
+constexpr double kHigherLayOdds = 4.1;            // D2 laid at odds above the bookmaker's 4
+constexpr double kTrueHomeChance = 0.475;         // the home win entered as 0.5
+constexpr double kMarginLimit = 0.04;             // the bookmaker's largest stake on Domácí
+constexpr double kHomeLimit = 0.3;                // the same for the strategy of three stakes
+constexpr double kBothWinOften = 0.35;            // two home wins in two matches, together
+constexpr double kHighLayCommission = 0.05;       // on a lay's winnings, at a quarter
+constexpr double kWorseLayOdds = 4.2;             // D2 laid 5 % above the bookmaker's 4
+constexpr double kLargerErrors[] = {0.47, 0.465}; // true home chances, entered as 0.5
+constexpr int kSeasonBets = 500;                  // bets within which the bankroll may halve
+constexpr double kLowerD2 = 0.24;                 // D2 of the passed-over tree estimated lower
 
 // A guide row solved: its stakes and odds by option name, and the reserve.
 class Solved {
@@ -168,21 +174,128 @@ double layLiability() {
     return -match.stake("D2") * (match.odds("D2") - 1);
 }
 
-// The main example's strategy at the fraction 1 ÷ T, its lay on D2 placed
-// at `layOdds`, the exchange taking `commission` of the lay's winnings.
+// The main example's strategy, `fraction` of every stake or else the
+// fraction 1 ÷ T, its lay on D2 placed at `layOdds`, the exchange taking
+// `commission` of the lay's winnings; what it does not tie up stays in hand.
 // Its four outcomes: D2; another home win; a draw; an away win.
-double growthWithTheLay(double layOdds, double commission) {
+double growthWithTheLay(double layOdds, double commission, double fraction = -1) {
     const Solved match("GuideMatch");
     const double lay = -match.stake("D2");
     const double liability = lay * (layOdds - 1);
-    const double fraction = 1 / (match.positiveStakes() + liability);
+    const double tiedUp = match.positiveStakes() + liability;
+    if (fraction < 0)
+        fraction = 1 / tiedUp;
+    const double inHand = 1 - fraction * tiedUp;
     const double layWon = fraction * (liability + lay * (1 - commission));
-    const double home = fraction * match.stake("Domácí") * match.odds("Domácí");
+    const double home = inHand + fraction * match.stake("Domácí") * match.odds("Domácí");
     return longRun({{match.prob("D2"), home},
                     {match.prob("Domácí") - match.prob("D2"), home + layWon},
-                    {match.prob("Remíza"), fraction * match.stake("Remíza") * match.odds("Remíza") + layWon},
-                    {match.prob("Hosté"), fraction * match.stake("Hosté") * match.odds("Hosté") + layWon}});
+                    {match.prob("Remíza"), inHand + fraction * match.stake("Remíza") * match.odds("Remíza") + layWon},
+                    {match.prob("Hosté"), inHand + fraction * match.stake("Hosté") * match.odds("Hosté") + layWon}});
 }
+
+// The share of the full stake's long-run growth that a fraction of it keeps,
+// with a right estimate, in the example with a margin.
+double shareOfTheFullGrowth(double fraction) {
+    const Solved margin("GuideBookmakersMargin");
+    return margin.longRunGrowth(fraction) / margin.longRunGrowth(1);
+}
+
+// The chance that the bankroll falls to half within `bets` bets of the
+// example with a margin, `multiple` × its stake each time, when the home
+// win's true chance is `homeChance`: worked out exactly over the counts of
+// wins after each bet, a path ending once it reaches half.
+double chanceOfHalvingWithin(double multiple, double homeChance, int bets) {
+    const Solved margin("GuideBookmakersMargin");
+    const double stake = multiple * margin.stake("Domácí");
+    const double up = std::log(1 + stake * (margin.odds("Domácí") - 1));
+    const double down = std::log(1 - stake);
+    std::vector<double> byWins{1.0}; // chance of each count of wins, still above half
+    double halved = 0;
+    for (int bet = 1; bet <= bets; ++bet) {
+        std::vector<double> next(byWins.size() + 1, 0.0);
+        for (std::size_t wins = 0; wins < byWins.size(); ++wins) {
+            next[wins + 1] += byWins[wins] * homeChance;
+            next[wins] += byWins[wins] * (1 - homeChance);
+        }
+        for (std::size_t wins = 0; wins < next.size(); ++wins) {
+            const double logWealth =
+                static_cast<double>(wins) * up + static_cast<double>(bet - static_cast<int>(wins)) * down;
+            if (logWealth <= std::log(0.5)) {
+                halved += next[wins];
+                next[wins] = 0;
+            }
+        }
+        byWins = std::move(next);
+    }
+    return halved;
+}
+
+// The sure trade on a chosen option and its sub-options in `caseLabel`: one
+// unit on the option, and against each sub-option the option's odds ÷ its
+// odds. What it gains in each outcome: each sub-option; the option with none
+// of them; anything else.
+struct TradeGains {
+    std::vector<double> perSubOption;
+    double optionAlone;
+    double otherwise;
+    double least() const {
+        return std::min({*std::min_element(perSubOption.begin(), perSubOption.end()), optionAlone, otherwise});
+    }
+};
+TradeGains sureTrade(const char* caseLabel, const std::string& option, const std::vector<std::string>& subOptions) {
+    const Solved tree(caseLabel);
+    const double odds = tree.odds(option);
+    double laysWon = 0;
+    for (const std::string& sub : subOptions)
+        laysWon += odds / tree.odds(sub);
+    TradeGains gains{{}, (odds - 1) + laysWon, -1 + laysWon};
+    for (const std::string& sub : subOptions) {
+        const double lay = odds / tree.odds(sub);
+        gains.perSubOption.push_back((odds - 1) + laysWon - lay - lay * (tree.odds(sub) - 1));
+    }
+    return gains;
+}
+TradeGains thePassedOverTrade() { return sureTrade("GuideSubOptionPassedOver", "Domácí", {"D1", "D2"}); }
+
+// One row of the guide's table of that trade: the gain of the bet on
+// Domácí, of each lay, and in all, in one outcome.
+std::string tradeRow(const std::string& outcome, bool home, const std::string& happening) {
+    const Solved tree("GuideSubOptionPassedOver");
+    const double odds = tree.odds("Domácí");
+    std::string row = "| " + outcome + " | " + asFraction(home ? odds - 1 : -1.0);
+    double total = home ? odds - 1 : -1.0;
+    for (const std::string sub : {"D1", "D2"}) {
+        const double lay = odds / tree.odds(sub);
+        const double gain = sub == happening ? -lay * (tree.odds(sub) - 1) : lay;
+        row += " | " + asFraction(gain);
+        total += gain;
+    }
+    return row + " | " + asFraction(total) + " |";
+}
+
+// The program's stake formula, worked out here by hand, if the passed-over
+// D2 were chosen with probability `d2Prob`: Domácí's stake, and what the
+// strategy leaves when Domácí win with neither D1 nor D2. The reserve is the
+// program's, which the sub-options do not change.
+struct WithD2 {
+    double home;
+    double d1;
+    double d2;
+    double homeAlone;
+};
+WithD2 stakesWithD2Chosen(double d2Prob) {
+    const Solved tree("GuideSubOptionPassedOver");
+    const double c = tree.reserve();
+    const double oddsQuotient = tree.odds("Domácí") / tree.odds("D1") + tree.odds("Domácí") / tree.odds("D2");
+    const double home = (tree.prob("Domácí") - tree.prob("D1") - d2Prob) / (1 - oddsQuotient) - c / tree.odds("Domácí");
+    const double handedDown = c + home * tree.odds("Domácí");
+    return {home, tree.prob("D1") - handedDown / tree.odds("D1"), d2Prob - handedDown / tree.odds("D2"), handedDown};
+}
+
+// A claim in words, tied to its sentence as a number is: the words when the
+// computation bears them out, else what it shows instead.
+std::string claim(bool holds, const char* words) { return holds ? words : std::string("not so: ") + words; }
 
 // 1 ÷ odds added up over the three results of a match: 1 for odds with no
 // margin, more with a bookmaker's margin, less for a sure bet.
@@ -340,9 +453,11 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asFraction(-Solved("GuideLayTiesUp").stake("A1")); }},
     {"the lay example's T", "(`1.5` − 1) = `1.59875`", "`1.59875`",
      [] { return asFraction(Solved("GuideLayTiesUp").tiedUp()); }},
-    {"the lay example at half", "I\u00a0s\u00a0polovinou vážete `0.799375`", "`0.799375`",
+    {"the lay example at half", "S\u00a0polovinou vážete `0.799375` kapitálu, méně než celý", "`0.799375`",
      [] { return asFraction(kHalf * Solved("GuideLayTiesUp").tiedUp()); }},
-    {"the largest fraction", "zlomek smí být nejvýš `0.625489`", "`0.625489`",
+    {"half is enough there", "S\u00a0polovinou vážete `0.799375` kapitálu, méně než celý", "méně než celý",
+     [] { return claim(kHalf * Solved("GuideLayTiesUp").tiedUp() < 1, "méně než celý"); }},
+    {"the largest fraction", "zlomek smí být až `0.625489`", "`0.625489`",
      [] { return asFraction(largestFractionOfTheLay()); }},
     {"the largest fraction on the accounts", "Se zlomkem `0.625489` potřebujete", "`0.625489`",
      [] { return asFraction(largestFractionOfTheLay()); }},
@@ -350,22 +465,115 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asFraction(largestFractionOfTheLay() * Solved("GuideLayTiesUp").positiveStakes()); }},
     {"at the exchange", "a\u00a0na burze `0.147772`", "`0.147772`",
      [] { return asFraction(largestFractionOfTheLay() * Solved("GuideLayTiesUp").liabilities()); }},
-    {"the lay at its odds", "bez provize dlouhodobě o\u00a01,49\u00a0% na sázku", asPercent(0.0149),
-     [] { return asPercent(growthWithTheLay(4, 0)); }},
-    {"the strategy without the lay", "strategie bez `D2` roste o\u00a01,44\u00a0%", asPercent(0.0144),
-     [] { return asPercent(Solved("GuideNoSubOptions").longRunGrowth(1)); }},
-    {"the lay with commission", "a\u00a0růst klesne na 1,42\u00a0%", asPercent(0.0142),
-     [] { return asPercent(growthWithTheLay(4, kLayCommission)); }},
-    {"the commission on the lay", "Stačí 2\u00a0% provize z\u00a0výhry", percent(0.02, 0),
-     [] { return percent(kLayCommission, 0); }},
-    {"the lay at higher odds", "vyšší, a\u00a0klesne na 1,37\u00a0%", asPercent(0.0137),
-     [] { return asPercent(growthWithTheLay(kHigherLayOdds, 0)); }},
-    {"how much higher", "místo `4.0`, o\u00a02,5\u00a0% vyšší", percent(0.025, 1),
+    {"the second example's liability factor", "T = `2.2` + `1.5`", "`1.5`",
+     [] { return asFraction(-Solved("GuideHalfNotEnough").stake("B1")); }},
+    {"the second example's T", "(`1.4` − 1) = `2.8`", "`2.8`",
+     [] { return asFraction(Solved("GuideHalfNotEnough").tiedUp()); }},
+    {"the second example at half", "S\u00a0polovinou byste vázali `1.4` kapitálu, víc, než máte", "`1.4`",
+     [] { return asFraction(kHalf * Solved("GuideHalfNotEnough").tiedUp()); }},
+    {"half is not enough there", "S\u00a0polovinou byste vázali `1.4` kapitálu, víc, než máte", "víc, než máte",
+     [] { return claim(kHalf * Solved("GuideHalfNotEnough").tiedUp() > 1, "víc, než máte"); }},
+    {"the second example's largest fraction", "zlomek smí být nejvýš `0.357143`", "`0.357143`",
+     [] { return asFraction(1 / Solved("GuideHalfNotEnough").tiedUp()); }},
+    {"the lay at a quarter", "bez provize dlouhodobě o\u00a00,56\u00a0% na sázku", asPercent(0.0056),
+     [] { return asPercent(growthWithTheLay(4, 0, kQuarter)); }},
+    {"a quarter without the lay", "také se čtvrtinou, o\u00a00,44\u00a0%", asPercent(0.0044),
+     [] { return asPercent(Solved("GuideNoSubOptions").longRunGrowth(kQuarter)); }},
+    {"the commission on the lay", "Se 2\u00a0% provize z\u00a0výhry sázky proti roste o\u00a00,54\u00a0%",
+     percent(0.02, 0), [] { return percent(kLayCommission, 0); }},
+    {"a quarter with commission", "Se 2\u00a0% provize z\u00a0výhry sázky proti roste o\u00a00,54\u00a0%",
+     asPercent(0.0054), [] { return asPercent(growthWithTheLay(4, kLayCommission, kQuarter)); }},
+    {"a quarter at higher odds", "o\u00a02,5\u00a0% vyšším, o\u00a00,52\u00a0%", asPercent(0.0052),
+     [] { return asPercent(growthWithTheLay(kHigherLayOdds, 0, kQuarter)); }},
+    {"how much higher", "místo `4.0`, o\u00a02,5\u00a0% vyšším", percent(0.025, 1),
      [] { return percent(kHigherLayOdds / Solved("GuideMatch").odds("D2") - 1, 1); }},
+    {"a quarter with more commission", "a\u00a0s\u00a05\u00a0% provize o\u00a00,51\u00a0%", asPercent(0.0051),
+     [] { return asPercent(growthWithTheLay(4, kHighLayCommission, kQuarter)); }},
+    {"the lay still pays at a quarter", "o\u00a00,51\u00a0%: se čtvrtinou se sázka proti pořád vyplatí",
+     "pořád vyplatí",
+     [] {
+         const double without = Solved("GuideNoSubOptions").longRunGrowth(kQuarter);
+         return claim(growthWithTheLay(4, kHighLayCommission, kQuarter) > without
+                          && growthWithTheLay(kHigherLayOdds, 0, kQuarter) > without
+                          && growthWithTheLay(4, kLayCommission, kQuarter) > without,
+                      "pořád vyplatí");
+     }},
+    {"the worse odds", "a\u00a0kurzem `4.2` zároveň", "`4.2`", [] { return asFraction(kWorseLayOdds); }},
+    {"both at a quarter", "zároveň klesne růst na 0,438\u00a0%", percent(0.00438, 3),
+     [] { return percent(growthWithTheLay(kWorseLayOdds, kHighLayCommission, kQuarter), 3); }},
+    {"without the lay, closer", "pod 0,442\u00a0% bez sázky proti", percent(0.00442, 3),
+     [] { return percent(Solved("GuideNoSubOptions").longRunGrowth(kQuarter), 3); }},
+    {"the lay at its odds", "se sázkou proti bez provize o\u00a01,49\u00a0% na sázku", asPercent(0.0149),
+     [] { return asPercent(growthWithTheLay(4, 0)); }},
+    {"the strategy without the lay", "celá strategie bez `D2` o\u00a01,44\u00a0%", asPercent(0.0144),
+     [] { return asPercent(Solved("GuideNoSubOptions").longRunGrowth(1)); }},
+    {"the lay with commission", "Tady stačí 2\u00a0% provize a\u00a0růst klesne na 1,42\u00a0%", asPercent(0.0142),
+     [] { return asPercent(growthWithTheLay(4, kLayCommission)); }},
+    {"the lay at higher odds", "nebo kurz `4.1` a\u00a0klesne na 1,37\u00a0%", asPercent(0.0137),
+     [] { return asPercent(growthWithTheLay(kHigherLayOdds, 0)); }},
+    {"the lay loses at 1 ÷ T", "1,37\u00a0%, méně než bez sázky proti", "méně než bez sázky proti",
+     [] {
+         const double without = Solved("GuideNoSubOptions").longRunGrowth(1);
+         return claim(growthWithTheLay(4, kLayCommission) < without && growthWithTheLay(kHigherLayOdds, 0) < without,
+                      "méně než bez sázky proti");
+     }},
     {"Domácí's odds over D1's and D2's", "`2.0` ÷ `3.8` = `1.081871`", "`1.081871`",
      [] { return asFraction(oddsQuotientOfThePassedOver()); }},
     {"Domácí without D1 or D2", "má pravděpodobnost `0.55` − `0.3` − `0.25` = `0.0`", "`0.0`",
      [] { return asFraction(homeWithoutD1OrD2()); }},
+    {"the lay on D1 per unit", "proti `D1` za `3.6` částku 1 ÷ `1.8`", "`1.8`",
+     [] {
+         const Solved tree("GuideSubOptionPassedOver");
+         return asFraction(tree.odds("D1") / tree.odds("Domácí"));
+     }},
+    {"the lay on D2 per unit", "proti `D2` za `3.8` částku 1 ÷ `1.9`", "`1.9`",
+     [] {
+         const Solved tree("GuideSubOptionPassedOver");
+         return asFraction(tree.odds("D2") / tree.odds("Domácí"));
+     }},
+    {"the trade wins whatever happens", "Bez provize pak vyděláte, ať zápas skončí jakkoli, a\u00a0nejvíc právě",
+     "ať zápas skončí jakkoli, a\u00a0nejvíc",
+     [] {
+         const TradeGains gains = thePassedOverTrade();
+         return claim(gains.least() > 0 && gains.optionAlone > gains.otherwise
+                          && gains.optionAlone
+                                 > *std::max_element(gains.perSubOption.begin(), gains.perSubOption.end()),
+                      "ať zápas skončí jakkoli, a\u00a0nejvíc");
+     }},
+    {"the trade when D1 happens", "| `D1` | `1.0` | `-1.444444` | `0.526316` | `0.081871` |",
+     "| `D1` | `1.0` | `-1.444444` | `0.526316` | `0.081871` |", [] { return tradeRow("`D1`", true, "D1"); }},
+    {"the trade when D2 happens", "| `D2` | `1.0` | `0.555556` | `-1.473684` | `0.081871` |",
+     "| `D2` | `1.0` | `0.555556` | `-1.473684` | `0.081871` |", [] { return tradeRow("`D2`", true, "D2"); }},
+    {"the trade on another home win", "| jiná výhra domácích | `1.0` | `0.555556` | `0.526316` | `2.081871` |",
+     "| jiná výhra domácích | `1.0` | `0.555556` | `0.526316` | `2.081871` |",
+     [] { return tradeRow("jiná výhra domácích", true, ""); }},
+    {"the trade otherwise", "| remíza nebo výhra hostů | `-1.0` | `0.555556` | `0.526316` | `0.081871` |",
+     "| remíza nebo výhra hostů | `-1.0` | `0.555556` | `0.526316` | `0.081871` |",
+     [] { return tradeRow("remíza nebo výhra hostů", false, ""); }},
+    {"the program's stake on Domácí with D2", "vsadil by proti samotné možnosti `Domácí` (`-0.45`)", "`-0.45`",
+     [] { return asFraction(stakesWithD2Chosen(Solved("GuideSubOptionPassedOver").prob("D2")).home); }},
+    {"its stakes on D1 and D2", "a\u00a0na `D1` a\u00a0`D2` (`0.3` a\u00a0`0.25`)", "(`0.3` a\u00a0`0.25`)",
+     [] {
+         const WithD2 stakes = stakesWithD2Chosen(Solved("GuideSubOptionPassedOver").prob("D2"));
+         return "(" + asFraction(stakes.d1) + " a\u00a0" + asFraction(stakes.d2) + ")";
+     }},
+    {"nothing left", "ani `D1`, ani `D2`, nezbylo by vám nic", "nezbylo by vám nic",
+     [] {
+         return claim(std::abs(stakesWithD2Chosen(Solved("GuideSubOptionPassedOver").prob("D2")).homeAlone) < 1e-9,
+                      "nezbylo by vám nic");
+     }},
+    {"D2 estimated lower", "abyste `D2` odhadli na `0.24` místo", "`0.24`", [] { return asFraction(kLowerD2); }},
+    {"more than you have", "by vás jeho částky stály o\u00a0`0.244286` víc, než máte", "`0.244286`",
+     [] { return asFraction(-stakesWithD2Chosen(kLowerD2).homeAlone); }},
+    {"the other tree's quotient", "`2.2` ÷ `3` + `2.2` ÷ `4.5` = `1.222222`", "`1.222222`",
+     [] {
+         const Solved tree("GuideNegativeStake");
+         return asFraction(tree.odds("Domácí") / tree.odds("D1") + tree.odds("Domácí") / tree.odds("D2"));
+     }},
+    {"the other tree's trade", "vydělá 22\u00a0% vkladu na `Domácí`, ať zápas skončí jakkoli", percent(0.22, 0),
+     [] {
+         return percent(sureTrade("GuideNegativeStake", "Domácí", {"D1", "D2"}).least(), 0);
+     }},
     {"one strategy ties up", "vsadí celý kapitál (`0.5` + `0.25` + `0.25` = `1.0`)", "`1.0`",
      [] { return asFraction(Solved("GuideNoSubOptions").tiedUp()); }},
     {"two of them", "je součet `2.0`", "`2.0`", [] { return asFraction(2 * Solved("GuideNoSubOptions").tiedUp()); }},
@@ -414,6 +622,10 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kHalf)); }},
     {"growth at a quarter", "a\u00a0se čtvrtinou o\u00a00,18\u00a0%", asPercent(0.0018),
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kQuarter)); }},
+    {"half's share of the growth", "dává v\u00a0příkladu s\u00a0marží polovina 75\u00a0%", percent(0.75, 0),
+     [] { return percent(shareOfTheFullGrowth(kHalf), 0); }},
+    {"a quarter's share", "a\u00a0čtvrtina jen 44\u00a0%", percent(0.44, 0),
+     [] { return percent(shareOfTheFullGrowth(kQuarter), 0); }},
     {"growth at twice the stake", "neroste vůbec (0,00\u00a0%)", asPercent(0),
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(2)); }},
     {"growth at three times", "(−1,26\u00a0% na sázku)", asPercent(-0.0126),
@@ -424,12 +636,37 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kHalf, kTrueHomeChance)); }},
     {"a quarter on a wrong estimate", "a\u00a0se čtvrtinou o\u00a00,07\u00a0%", asPercent(0.0007),
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kQuarter, kTrueHomeChance)); }},
+    {"the error", "S\u00a0chybou `0.025` tedy ještě vyhrává polovina", "`0.025`",
+     [] { return asFraction(Solved("GuideBookmakersMargin").prob("Domácí") - kTrueHomeChance); }},
+    {"half wins at that error", "S\u00a0chybou `0.025` tedy ještě vyhrává polovina", "vyhrává polovina",
+     [] {
+         const Solved margin("GuideBookmakersMargin");
+         return claim(margin.longRunGrowth(kHalf, kTrueHomeChance) > margin.longRunGrowth(kQuarter, kTrueHomeChance),
+                      "vyhrává polovina");
+     }},
+    {"a larger error", "při skutečných `0.47` roste", "`0.47`", [] { return asFraction(kLargerErrors[0]); }},
+    {"a quarter at 0.47", "`0.47` roste o\u00a00,045\u00a0%", percent(0.00045, 3),
+     [] { return percent(Solved("GuideBookmakersMargin").longRunGrowth(kQuarter, kLargerErrors[0]), 3); }},
+    {"half at 0.47", "a\u00a0polovina o\u00a00,037\u00a0%", percent(0.00037, 3),
+     [] { return percent(Solved("GuideBookmakersMargin").longRunGrowth(kHalf, kLargerErrors[0]), 3); }},
+    {"a larger error still", "při `0.465` roste čtvrtina", "`0.465`", [] { return asFraction(kLargerErrors[1]); }},
+    {"a quarter at 0.465", "roste čtvrtina o\u00a00,022\u00a0%", percent(0.00022, 3),
+     [] { return percent(Solved("GuideBookmakersMargin").longRunGrowth(kQuarter, kLargerErrors[1]), 3); }},
+    {"half at 0.465", "kapitál už zmenšuje (−0,008\u00a0%)", percent(-0.00008, 3),
+     [] { return percent(Solved("GuideBookmakersMargin").longRunGrowth(kHalf, kLargerErrors[1]), 3); }},
     {"halving at full stakes", "s\u00a0pravděpodobností asi 50\u00a0% při celých", percent(0.5, 0),
      [] { return percent(chanceOfHalving(1), 0); }},
     {"halving at half", "12,5\u00a0% s\u00a0polovinou", percent(0.125, 1),
      [] { return percent(chanceOfHalving(kHalf), 1); }},
     {"halving at a quarter", "a\u00a0jen 0,78\u00a0% se čtvrtinou", asPercent(0.0078),
      [] { return asPercent(chanceOfHalving(kQuarter)); }},
+    {"the bets of a season", "během 500 sázek na polovinu", "500", [] { return std::to_string(kSeasonBets); }},
+    {"halving at full stakes, estimate off", "s\u00a0pravděpodobností 74\u00a0% při celých", percent(0.74, 0),
+     [] { return percent(chanceOfHalvingWithin(1, kTrueHomeChance, kSeasonBets), 0); }},
+    {"halving at half, estimate off", "35\u00a0% s\u00a0polovinou a\u00a06\u00a0%", percent(0.35, 0),
+     [] { return percent(chanceOfHalvingWithin(kHalf, kTrueHomeChance, kSeasonBets), 0); }},
+    {"halving at a quarter, estimate off", "a\u00a06\u00a0% se čtvrtinou (spočítáno", percent(0.06, 0),
+     [] { return percent(chanceOfHalvingWithin(kQuarter, kTrueHomeChance, kSeasonBets), 0); }},
     {"the net odds", "s\u00a0provizí 5\u00a0% zadejte `2.14`", "`2.14`", [] { return asFraction(netOdds()); }},
     {"the commission in per cent", "s\u00a0provizí 5\u00a0%", percent(0.05, 0), [] { return percent(kCommission, 0); }},
     {"the margin's stake, capped", "se sázkou `0.04` místo `0.083333`", "`0.083333`",

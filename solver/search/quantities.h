@@ -38,7 +38,7 @@ Number denominatorOf(Number oddsQuotient) {
 // `odds` and probability `prob` whose frontier sums are P and Q.
 template <typename Number>
 Number residualRevenue(double prob, double odds, Number P, Number Q, const std::string& option) {
-    return divide((prob - P) * odds, denominatorOf(Q), {"zbytkový výnos možnosti", &option});
+    return divide((prob - P) * odds, denominatorOf(Q), {"zbytková hodnota možnosti", &option});
 }
 
 // (root.prob − P) ÷ (1 − Q) over the root's frontier: the reserve.

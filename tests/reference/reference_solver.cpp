@@ -77,7 +77,7 @@ void recomputeRevenue(Node& node, Node& chosenNode) {
     if (&node != &chosenNode) {
         computeChosen(node, node);
         node.revenue = divide((node.prob - probOfChosen) * node.odds, 1 - oddsQuotientOfChosen,
-                              "zbytkový výnos možnosti „" + node.name + "“");
+                              "zbytková hodnota možnosti „" + node.name + "“");
     }
     if (isDirectChild(node, chosenNode)) {
         recomputeRevenue(chosenNode, chosenNode);

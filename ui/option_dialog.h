@@ -14,9 +14,10 @@ class QLineEdit;
 class QPushButton;
 
 // "Nová možnost": asks for one new option. A dialog of the main window: the
-// window manager opens it over the main window and gives it no taskbar entry
-// of its own. Not modal; several can be open at once. Return is not bound,
-// and closing it through the window manager discards it.
+// window manager keeps it over the main window and gives it no taskbar entry
+// of its own; the main window chooses where it opens. Not modal; several can
+// be open at once. Return is not bound, and closing it through the window
+// manager discards it.
 class OptionDialog : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OptionDialog)

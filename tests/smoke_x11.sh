@@ -58,6 +58,19 @@ dialog=$(find_window 'Nová možnost') || fail "the new-option dialog did not op
 xdotool windowfocus --sync "$main" key Tab space
 strategy=$(find_window 'Log-optimální strategie') || fail "the strategy window did not open"
 
+# Both open over the upper part of the main window, the dialog at its left
+# edge and the strategy window at its right, clear of the buttons below the
+# tree, so that either button can be clicked again.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+main_x=$X main_y=$Y main_right=$((X + WIDTH)) main_middle=$((Y + HEIGHT / 2))
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+[ "$X" = "$main_x" ] && [ "$Y" -ge "$main_y" ] && [ $((Y + HEIGHT)) -le "$main_middle" ] ||
+    fail "the dialog at ($X,$Y) is not over the upper left of the main window at ($main_x,$main_y)"
+eval "$(xdotool getwindowgeometry --shell "$strategy")"
+[ $((X + WIDTH)) = "$main_right" ] && [ "$Y" -ge "$main_y" ] && [ $((Y + HEIGHT)) -le "$main_middle" ] ||
+    fail "the strategy window at ($X,$Y) is not over the upper right of the main window"
+echo "dialog and strategy window over the tree, clear of the buttons"
+
 # A second dialog opened while the first is open does not cover it: it is
 # cascaded down and to the right.
 xdotool windowfocus --sync "$main" key shift+Tab space

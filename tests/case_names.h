@@ -9,24 +9,35 @@
 // spelled out ("3_minus_1E_plus_3" for "-1E+3"), so that `ctest -N` lists
 // plain identifiers that tell "1e-400" from "-1e-400". Other characters are
 // left out.
+// The word a sign, point, comma or blank is spelled as, or null.
+inline const char* spelledOut(unsigned char ch) {
+    switch (ch) {
+    case '-':
+        return "minus";
+    case '+':
+        return "plus";
+    case '.':
+        return "point";
+    case ',':
+        return "comma";
+    case ' ':
+        return "blank";
+    default:
+        return nullptr;
+    }
+}
+
 inline std::string caseName(std::size_t index, const std::string& text) {
     std::string name = std::to_string(index);
     bool inWord = false; // whether the name ends in letters and digits of the text
     for (const unsigned char ch : text) {
         if (std::isalnum(ch) != 0) {
-            name += inWord ? "" : "_";
+            if (!inWord)
+                name += '_';
             name += static_cast<char>(ch);
             inWord = true;
-            continue;
-        }
-        const char* word = ch == '-'   ? "minus"
-                           : ch == '+' ? "plus"
-                           : ch == '.' ? "point"
-                           : ch == ',' ? "comma"
-                           : ch == ' ' ? "blank"
-                                       : nullptr;
-        if (word != nullptr) {
-            name += "_";
+        } else if (const char* word = spelledOut(ch)) {
+            name += '_';
             name += word;
             inWord = false;
         }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "floor.h"
 #include "model/option_tree.h"
 #include "reference/reference_solver.h"
 #include "shapes.h"
 #include "solver/probe/search_probe.h"
-#include "solver/report/number_display.h"
 #include "solver/strategy_solver.h"
 
 namespace {
@@ -54,33 +54,12 @@ void searchAndReport(benchmark::State& bench) {
 }
 
 // The floor: every option of the flat tree as a candidate, sorted by revenue
-// with ties in tree order, then one stake line each, both numbers through the
-// number display.
+// with ties in tree order, then one stake line each (floor.h).
 void floorOfSearchAndReport(benchmark::State& bench) {
     OptionTree tree;
     buildFlat(tree, static_cast<std::size_t>(bench.range(0)));
-    struct Candidate {
-        double revenue;
-        const Node* node;
-    };
-    std::vector<Candidate> candidates;
     for (auto _ : bench) {
-        candidates.clear();
-        for (auto node = tree.optionNodes.begin() + 1; node != tree.optionNodes.end(); ++node)
-            candidates.push_back({(*node)->prob * (*node)->odds, *node});
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.revenue > b.revenue; });
-        std::string text;
-        text.reserve(candidates.size() * 80);
-        for (const Candidate& candidate : candidates) {
-            text += "Vsadit na možnost ";
-            text += candidate.node->name;
-            text += " s kurzem ";
-            appendOdds(text, candidate.node->odds);
-            text += " částku: ";
-            appendStake(text, candidate.revenue);
-            text += '\n';
-        }
+        const std::string text = floorReport(tree);
         benchmark::DoNotOptimize(text.data());
     }
 }

@@ -1,0 +1,31 @@
+#include "floor.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "solver/report/number_display.h"
+
+std::string floorReport(const OptionTree& tree) {
+    struct Candidate {
+        double revenue;
+        const Node* node;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(tree.optionNodes.size());
+    for (auto node = tree.optionNodes.begin() + 1; node != tree.optionNodes.end(); ++node)
+        candidates.push_back({(*node)->prob * (*node)->odds, *node});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.revenue > b.revenue; });
+    std::string text;
+    text.reserve(candidates.size() * 80);
+    for (const Candidate& candidate : candidates) {
+        text += "Vsadit na možnost ";
+        text += candidate.node->name;
+        text += " s kurzem ";
+        appendOdds(text, candidate.node->odds);
+        text += " částku: ";
+        appendStake(text, candidate.revenue);
+        text += '\n';
+    }
+    return text;
+}

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display_text.h"
@@ -231,47 +232,77 @@ double chanceOfHalvingWithin(double multiple, double homeChance, int bets) {
     return halved;
 }
 
-// The sure trade on a chosen option and its sub-options in `caseLabel`: one
-// unit on the option, and against each sub-option the option's odds ÷ its
-// odds. What it gains in each outcome: each sub-option; the option with none
-// of them; anything else.
-struct TradeGains {
-    std::vector<double> perSubOption;
-    double optionAlone;
-    double otherwise;
+// The sure trade on an option and its sub-options in a guide row: one unit
+// on the option, and against each sub-option the option's odds ÷ its odds.
+class SureTrade {
+public:
+    SureTrade(const char* caseLabel, std::string option, std::vector<std::string> subOptions)
+        : tree_(caseLabel),
+          option_(std::move(option)),
+          subOptions_(std::move(subOptions)) {}
+
+    // Q: the option's odds over each sub-option's, added up.
+    double oddsQuotient() const {
+        double sum = 0;
+        for (const std::string& sub : subOptions_)
+            sum += layStake(sub);
+        return sum;
+    }
+    double layStake(const std::string& sub) const { return tree_.odds(option_) / tree_.odds(sub); }
+    // What the bet on the option gains, when the option wins or not.
+    double backGain(bool optionWins) const { return optionWins ? tree_.odds(option_) - 1 : -1.0; }
+    // What the lay on `sub` gains when `happening` is the sub-option that
+    // happens ("" for none).
+    double layGain(const std::string& sub, const std::string& happening) const {
+        return sub == happening ? -layStake(sub) * (tree_.odds(sub) - 1) : layStake(sub);
+    }
+    // Everything together, in one outcome.
+    double gain(bool optionWins, const std::string& happening) const {
+        double total = backGain(optionWins);
+        for (const std::string& sub : subOptions_)
+            total += layGain(sub, happening);
+        return total;
+    }
+    // The gains in every outcome: each sub-option, then the option with none
+    // of them, then anything else.
+    std::vector<double> gains() const {
+        std::vector<double> all;
+        for (const std::string& sub : subOptions_)
+            all.push_back(gain(true, sub));
+        all.push_back(gain(true, ""));
+        all.push_back(gain(false, ""));
+        return all;
+    }
     double least() const {
-        return std::min({*std::min_element(perSubOption.begin(), perSubOption.end()), optionAlone, otherwise});
+        const std::vector<double> all = gains();
+        return *std::min_element(all.begin(), all.end());
     }
+    const std::vector<std::string>& subOptions() const { return subOptions_; }
+
+private:
+    Solved tree_;
+    std::string option_;
+    std::vector<std::string> subOptions_;
 };
-TradeGains sureTrade(const char* caseLabel, const std::string& option, const std::vector<std::string>& subOptions) {
-    const Solved tree(caseLabel);
-    const double odds = tree.odds(option);
-    double laysWon = 0;
-    for (const std::string& sub : subOptions)
-        laysWon += odds / tree.odds(sub);
-    TradeGains gains{{}, (odds - 1) + laysWon, -1 + laysWon};
-    for (const std::string& sub : subOptions) {
-        const double lay = odds / tree.odds(sub);
-        gains.perSubOption.push_back((odds - 1) + laysWon - lay - lay * (tree.odds(sub) - 1));
-    }
-    return gains;
+SureTrade thePassedOverTrade() { return {"GuideSubOptionPassedOver", "Domácí", {"D1", "D2"}}; }
+
+// Whether that trade gains in every outcome, and most in the one its owner
+// gave no chance: Domácí with neither sub-option.
+bool gainsAlwaysAndMostWhenNeitherHappens() {
+    const std::vector<double> gains = thePassedOverTrade().gains();
+    const double neither = gains[gains.size() - 2];
+    return *std::min_element(gains.begin(), gains.end()) > 0 && *std::max_element(gains.begin(), gains.end()) == neither
+           && std::count(gains.begin(), gains.end(), neither) == 1;
 }
-TradeGains thePassedOverTrade() { return sureTrade("GuideSubOptionPassedOver", "Domácí", {"D1", "D2"}); }
 
 // One row of the guide's table of that trade: the gain of the bet on
 // Domácí, of each lay, and in all, in one outcome.
 std::string tradeRow(const std::string& outcome, bool home, const std::string& happening) {
-    const Solved tree("GuideSubOptionPassedOver");
-    const double odds = tree.odds("Domácí");
-    std::string row = "| " + outcome + " | " + asFraction(home ? odds - 1 : -1.0);
-    double total = home ? odds - 1 : -1.0;
-    for (const std::string sub : {"D1", "D2"}) {
-        const double lay = odds / tree.odds(sub);
-        const double gain = sub == happening ? -lay * (tree.odds(sub) - 1) : lay;
-        row += " | " + asFraction(gain);
-        total += gain;
-    }
-    return row + " | " + asFraction(total) + " |";
+    const SureTrade trade = thePassedOverTrade();
+    std::string row = "| " + outcome + " | " + asFraction(trade.backGain(home));
+    for (const std::string& sub : trade.subOptions())
+        row += " | " + asFraction(trade.layGain(sub, happening));
+    return row + " | " + asFraction(trade.gain(home, happening)) + " |";
 }
 
 // The program's stake formula, worked out here by hand, if the passed-over
@@ -287,8 +318,8 @@ struct WithD2 {
 WithD2 stakesWithD2Chosen(double d2Prob) {
     const Solved tree("GuideSubOptionPassedOver");
     const double c = tree.reserve();
-    const double oddsQuotient = tree.odds("Domácí") / tree.odds("D1") + tree.odds("Domácí") / tree.odds("D2");
-    const double home = (tree.prob("Domácí") - tree.prob("D1") - d2Prob) / (1 - oddsQuotient) - c / tree.odds("Domácí");
+    const double home = (tree.prob("Domácí") - tree.prob("D1") - d2Prob) / (1 - thePassedOverTrade().oddsQuotient())
+                        - c / tree.odds("Domácí");
     const double handedDown = c + home * tree.odds("Domácí");
     return {home, tree.prob("D1") - handedDown / tree.odds("D1"), d2Prob - handedDown / tree.odds("D2"), handedDown};
 }
@@ -302,11 +333,6 @@ std::string claim(bool holds, const char* words) { return holds ? words : std::s
 double sumOfInverseOdds(const char* caseLabel) {
     const Solved match(caseLabel);
     return 1 / match.odds("Domácí") + 1 / match.odds("Remíza") + 1 / match.odds("Hosté");
-}
-
-double oddsQuotientOfThePassedOver() {
-    const Solved passedOver("GuideSubOptionPassedOver");
-    return passedOver.odds("Domácí") / passedOver.odds("D1") + passedOver.odds("Domácí") / passedOver.odds("D2");
 }
 
 double homeWithoutD1OrD2() {
@@ -518,28 +544,16 @@ const std::vector<GuideNumber> kGuideNumbers{
                       "méně než bez sázky proti");
      }},
     {"Domácí's odds over D1's and D2's", "`2.0` ÷ `3.8` = `1.081871`", "`1.081871`",
-     [] { return asFraction(oddsQuotientOfThePassedOver()); }},
+     [] { return asFraction(thePassedOverTrade().oddsQuotient()); }},
     {"Domácí without D1 or D2", "má pravděpodobnost `0.55` − `0.3` − `0.25` = `0.0`", "`0.0`",
      [] { return asFraction(homeWithoutD1OrD2()); }},
     {"the lay on D1 per unit", "proti `D1` za `3.6` částku 1 ÷ `1.8`", "`1.8`",
-     [] {
-         const Solved tree("GuideSubOptionPassedOver");
-         return asFraction(tree.odds("D1") / tree.odds("Domácí"));
-     }},
+     [] { return asFraction(1 / thePassedOverTrade().layStake("D1")); }},
     {"the lay on D2 per unit", "proti `D2` za `3.8` částku 1 ÷ `1.9`", "`1.9`",
-     [] {
-         const Solved tree("GuideSubOptionPassedOver");
-         return asFraction(tree.odds("D2") / tree.odds("Domácí"));
-     }},
+     [] { return asFraction(1 / thePassedOverTrade().layStake("D2")); }},
     {"the trade wins whatever happens", "Bez provize pak vyděláte, ať zápas skončí jakkoli, a\u00a0nejvíc právě",
      "ať zápas skončí jakkoli, a\u00a0nejvíc",
-     [] {
-         const TradeGains gains = thePassedOverTrade();
-         return claim(gains.least() > 0 && gains.optionAlone > gains.otherwise
-                          && gains.optionAlone
-                                 > *std::max_element(gains.perSubOption.begin(), gains.perSubOption.end()),
-                      "ať zápas skončí jakkoli, a\u00a0nejvíc");
-     }},
+     [] { return claim(gainsAlwaysAndMostWhenNeitherHappens(), "ať zápas skončí jakkoli, a\u00a0nejvíc"); }},
     {"the trade when D1 happens", "| `D1` | `1.0` | `-1.444444` | `0.526316` | `0.081871` |",
      "| `D1` | `1.0` | `-1.444444` | `0.526316` | `0.081871` |", [] { return tradeRow("`D1`", true, "D1"); }},
     {"the trade when D2 happens", "| `D2` | `1.0` | `0.555556` | `-1.473684` | `0.081871` |",
@@ -567,12 +581,11 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asFraction(-stakesWithD2Chosen(kLowerD2).homeAlone); }},
     {"the other tree's quotient", "`2.2` ÷ `3` + `2.2` ÷ `4.5` = `1.222222`", "`1.222222`",
      [] {
-         const Solved tree("GuideNegativeStake");
-         return asFraction(tree.odds("Domácí") / tree.odds("D1") + tree.odds("Domácí") / tree.odds("D2"));
+         return asFraction(SureTrade("GuideNegativeStake", "Domácí", {"D1", "D2"}).oddsQuotient());
      }},
     {"the other tree's trade", "vydělá 22\u00a0% vkladu na `Domácí`, ať zápas skončí jakkoli", percent(0.22, 0),
      [] {
-         return percent(sureTrade("GuideNegativeStake", "Domácí", {"D1", "D2"}).least(), 0);
+         return percent(SureTrade("GuideNegativeStake", "Domácí", {"D1", "D2"}).least(), 0);
      }},
     {"one strategy ties up", "vsadí celý kapitál (`0.5` + `0.25` + `0.25` = `1.0`)", "`1.0`",
      [] { return asFraction(Solved("GuideNoSubOptions").tiedUp()); }},

@@ -51,8 +51,16 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
     ASSERT_NE(application, nullptr);
     EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("Log-optimální sázení"));
-    EXPECT_EQ(application->text(QAccessible::Description),
-              QStringLiteral("Spočítá, na které možnosti vsadit a jakou část kapitálu vsadit na každou"));
+    // ... and describes it in the desktop entry's Czech words.
+    QFile entry(QStringLiteral(KELLY_DATA_DIR "/") + QGuiApplication::desktopFileName() + ".desktop");
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString czechComment = QStringLiteral("Comment[cs]=");
+    QString description;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+        if (line.startsWith(czechComment))
+            description = line.mid(czechComment.size());
+    EXPECT_FALSE(description.isEmpty());
+    EXPECT_EQ(application->text(QAccessible::Description), description);
     EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     // ... and the main window announced as a window, not a "filler".
     QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(&window);

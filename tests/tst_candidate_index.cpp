@@ -72,4 +72,50 @@ TEST_P(CandidateIndexTest, AnswersEveryRangeAsAScanDoes) {
     }
 }
 
+// Refreshed a block at a time, the index answers every range inside a block
+// as a scan does, though the entries reaching past the blocks are left out of
+// date.
+TEST_P(CandidateIndexTest, AnswersRangesInsideBlocksRefreshedAlone) {
+    const std::size_t size = GetParam();
+    std::mt19937_64 rng(size + 1);
+    const auto below = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng); };
+    const auto anyValue = [&] {
+        const double values[] = {-1, 0, 0.5, 1, 1, 2, std::nan("")};
+        return values[below(7)];
+    };
+    // Blocks of one position up to a third of them, the last ending at `size`.
+    std::vector<std::size_t> blockStarts{0};
+    while (blockStarts.back() < size)
+        blockStarts.push_back(std::min(size, blockStarts.back() + 1 + below(size / 3 + 1)));
+    std::vector<double> values(size);
+    for (double& value : values)
+        value = anyValue();
+    CandidateIndex index;
+    index.reset(values.size(), [&](std::size_t position) { return values[position]; });
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t block = below(blockStarts.size() - 1);
+        const std::size_t first = blockStarts[block];
+        const std::size_t width = blockStarts[block + 1] - first;
+        for (std::size_t i = below(4) + 1; i-- > 0;) {
+            const std::size_t position = first + below(width);
+            values[position] = anyValue();
+            index.stage(position, values[position], i % 2 == 0);
+        }
+        index.refreshWithin(first, first + width);
+        for (int query = 0; query < 20; ++query) {
+            const std::size_t asked = below(blockStarts.size() - 1);
+            const std::size_t a = blockStarts[asked] + below(blockStarts[asked + 1] - blockStarts[asked]);
+            const std::size_t b = blockStarts[asked] + below(blockStarts[asked + 1] - blockStarts[asked]);
+            const std::size_t low = std::min(a, b);
+            const std::size_t high = std::max(a, b) + 1;
+            const Scan expected = scan(values, low, high);
+            const CandidateIndex::Entry best = index.best(low, high);
+            ASSERT_EQ(best.value, expected.value) << "[" << low << ", " << high << ") in round " << round;
+            if (expected.value > std::numeric_limits<double>::lowest()) {
+                ASSERT_EQ(best.position, expected.position) << "[" << low << ", " << high << ")";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CandidateIndexTest, testing::Values(1, 2, 7, 64, 100, 1000));

@@ -3,17 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-void CandidateIndex::refresh() {
+void CandidateIndex::refreshWithin(std::size_t first, std::size_t last) {
     // Level by level, each parent once: runs sorted by their first entry
     // have parent runs sorted likewise, which merge where they meet. The
     // search stages a pass's positions in preorder, already sorted.
     const auto byFirst = [](const Run& a, const Run& b) { return a.first < b.first; };
     if (!std::is_sorted(pending_.begin(), pending_.end(), byFirst))
         std::sort(pending_.begin(), pending_.end(), byFirst);
-    while (!pending_.empty() && pending_.front().first > 1) {
+    assert(first < last && last <= leaves_);
+    assert(pending_.empty() || (pending_.front().first >= leaves_ + first && pending_.back().last < leaves_ + last));
+    // The entries of the level at hand whose positions all lie in the block:
+    // an entry does when both its children do.
+    std::size_t lowest = leaves_ + first;
+    std::size_t highest = leaves_ + last - 1;
+    while (!pending_.empty()) {
+        lowest = (lowest + 1) / 2;
+        highest = (highest - 1) / 2;
         std::size_t kept = 0;
         for (const Run run : pending_) { // a copy: the loop writes over the runs behind it
-            const Run parents{run.first / 2, run.last / 2};
+            const Run parents{std::max(run.first / 2, lowest), std::min(run.last / 2, highest)};
+            if (parents.first > parents.last)
+                continue;
             if (kept > 0 && pending_[kept - 1].last + 1 >= parents.first)
                 pending_[kept - 1].last = std::max(pending_[kept - 1].last, parents.last);
             else
@@ -25,7 +35,6 @@ void CandidateIndex::refresh() {
                 pull(entry);
         }
     }
-    pending_.clear();
 }
 
 void CandidateIndex::pull(std::size_t entry) {

@@ -14,6 +14,12 @@
 // not-a-number revenues hold the lowest double, below every revenue the
 // search can queue. Each inner entry keeps the first position, in preorder,
 // of the highest value below it.
+//
+// A caller whose queries never cross the bounds of its blocks (ranges of
+// positions that do not overlap) may refresh a block alone: the entries that
+// reach past it are left out of date, and no query inside a block reads them.
+// The search's blocks are the subtrees of the root's children, so on a wide
+// tree a change costs a few entries, not a climb to the top.
 class CandidateIndex {
 public:
     // Every position in [0, count) a candidate, each revenue exact.
@@ -51,7 +57,12 @@ public:
             pending_.push_back({entry, entry});
     }
     void stageRemoval(std::size_t position) { stage(position, kAbsent, true); }
-    void refresh();
+    // Brings every entry up to date.
+    void refresh() { refreshWithin(0, leaves_); }
+    // Brings up to date the entries whose positions all lie in the block
+    // [first, last), which holds every staged position; from then on `best`
+    // answers only ranges inside one block.
+    void refreshWithin(std::size_t first, std::size_t last);
 
     // Every entry of the tournament tree: a leaf's own value, or the winner below an inner entry.
     struct Entry {

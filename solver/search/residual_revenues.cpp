@@ -14,6 +14,14 @@ void ResidualRevenues::reset() {
     counts_ = {};
 }
 
+// Every change of a pass lies in one subtree of the root, and `bestIn` asks
+// about one such subtree at a time: the index's blocks.
+void ResidualRevenues::refreshBlockOf(std::size_t position) {
+    const PreorderLayout& layout = chosen_.layout();
+    const std::size_t top = layout.top(position);
+    candidates_.refreshWithin(top, layout.end(top));
+}
+
 // The exact residual revenue from the walk-order sums of the node's own
 // frontier.
 void ResidualRevenues::setResidualRevenue(std::size_t position, const FrontierSums& sums) {
@@ -27,7 +35,7 @@ void ResidualRevenues::setResidualRevenue(std::size_t position, const FrontierSu
 void ResidualRevenues::settleRevenue(std::size_t position) {
     ++counts_.settled;
     setResidualRevenue(position, frontiers_.sum(position));
-    candidates_.refresh();
+    refreshBlockOf(position);
 }
 
 // Bounds the residual revenue of the node at `position` from the running sums
@@ -80,13 +88,14 @@ void ResidualRevenues::recomputeAfterChoosing(std::size_t chosen, std::span<cons
     }
     if (small != ancestors.end())
         recomputeSmallFrontiers(std::span(small, ancestors.end()));
-    candidates_.refresh();
+    refreshBlockOf(chosen);
 }
 
 void ResidualRevenues::passOver(std::size_t position) {
     ++counts_.passedOver;
     passedOver_.insert(position);
-    candidates_.remove(position);
+    candidates_.stageRemoval(position);
+    refreshBlockOf(position);
 }
 
 std::optional<ResidualRevenues::Candidate> ResidualRevenues::bestIn(std::size_t top) {

@@ -81,6 +81,7 @@ private:
         if (isCandidate(position))
             candidates_.stage(position, value, exact);
     }
+    void refreshBlockOf(std::size_t position);
     void setResidualRevenue(std::size_t position, const FrontierSums& sums);
     void settleRevenue(std::size_t position);
     bool boundRevenue(std::size_t position);

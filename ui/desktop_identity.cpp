@@ -4,6 +4,7 @@
 #include <QAccessibleApplication>
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 
 namespace {
 
@@ -28,17 +29,42 @@ QAccessibleInterface* namedApplication(const QString& /*className*/, QObject* ob
     return object == qApp ? new NamedApplication : nullptr;
 }
 
-// The installed icon from the icon theme under the desktop entry's id, else
-// the copy built into the program, so that an uninstalled build shows it too.
-QIcon programIcon() {
-    return QIcon::fromTheme(QStringLiteral(KELLY_APP_ID), QIcon(QStringLiteral(":/icons/" KELLY_APP_ID ".png")));
-}
+// The copy of the icon built into the program, the same picture the package
+// installs, so that an uninstalled build shows it too. It is read the first
+// time a window system asks for it, not at start-up: an offscreen window never
+// does, and looking it up in the icon themes cost 4–5 ms under X11, a tenth
+// of start-up. The desktop shows the installed one by the desktop entry.
+class BuiltInIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return loaded().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return loaded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return loaded().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new BuiltInIconEngine(*this); }
+    QString key() const override { return QStringLiteral("BuiltInIconEngine"); }
+
+private:
+    QIcon& loaded() {
+        if (icon_.isNull())
+            icon_ = QIcon(QStringLiteral(":/icons/" KELLY_APP_ID ".png"));
+        return icon_;
+    }
+    QIcon icon_;
+};
 
 } // namespace
 
 void presentToDesktop() {
     QCoreApplication::setApplicationName(QStringLiteral(KELLY_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(KELLY_APP_ID));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(QIcon(new BuiltInIconEngine));
     QAccessible::installFactory(namedApplication);
 }

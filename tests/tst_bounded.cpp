@@ -4,8 +4,12 @@
 // that is not finite) tell nothing.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "seed.h"
 #include "solver/bookkeeping/bounded.h"
@@ -84,4 +88,29 @@ TEST(Bounded, TellNothingWhereTheyCouldNotHold) {
     // Within reach, the same operations tell.
     EXPECT_TRUE((Bounded{1, 2} / Bounded{0.5, 1}).tells());
     EXPECT_TRUE((Bounded{1, 2} / Bounded{-1, -0.5}).tells());
+}
+
+// The bounds' own next doubles step exactly as the library's do, at zero and
+// its signs, across the subnormals, at the ends of the range and beyond.
+TEST(Bounded, StepToTheNextDoubleAsTheLibraryDoes) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    constexpr double kNormal = std::numeric_limits<double>::min();
+    std::vector<double> values{0.0, -0.0, kTiny, -kTiny, kNormal, -kNormal, kMax, -kMax, kInf, -kInf, 1, -1, 0.1, -2};
+    std::mt19937_64 rng(seedFor("next double"));
+    while (values.size() < 10000) {
+        const double any = std::bit_cast<double>(rng()); // of every magnitude and sign
+        if (!std::isnan(any))
+            values.push_back(any);
+    }
+    for (const double x : values) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(bounded::nextUp(x)),
+                  std::bit_cast<std::uint64_t>(std::nextafter(x, kInf)))
+            << x;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(bounded::nextDown(x)),
+                  std::bit_cast<std::uint64_t>(std::nextafter(x, -kInf)))
+            << x;
+    }
+    EXPECT_TRUE(std::isnan(bounded::nextUp(std::nan(""))));
+    EXPECT_TRUE(std::isnan(bounded::nextDown(std::nan(""))));
 }

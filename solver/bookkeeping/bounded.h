@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // A number the search knows exactly, or only to lie between two bounds: its
@@ -40,6 +42,20 @@ namespace bounded {
 inline Bounded checked(double low, double high) {
     return std::isfinite(high - low) ? Bounded{low, high} : Bounded::unknown();
 }
+
+// The next double above `x`, as std::nextafter(x, +∞) gives it, without the
+// library call: the bounds take several per choice.
+inline double nextUp(double x) {
+    if (std::isnan(x) || x == std::numeric_limits<double>::infinity())
+        return x;
+    if (x == 0)
+        return std::numeric_limits<double>::denorm_min();
+    // Doubles of one sign are ordered as their bit patterns, away from zero.
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    return std::bit_cast<double>(x > 0 ? bits + 1 : bits - 1);
+}
+// The next double below `x`, as std::nextafter(x, −∞) gives it.
+inline double nextDown(double x) { return -nextUp(-x); }
 
 } // namespace bounded
 

@@ -7,10 +7,9 @@
 namespace {
 
 constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
-double down(double x) { return std::nextafter(x, -kInf); }
-double up(double x) { return std::nextafter(x, kInf); }
+double down(double x) { return bounded::nextDown(x); }
+double up(double x) { return bounded::nextUp(x); }
 
 } // namespace
 

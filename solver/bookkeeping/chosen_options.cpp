@@ -36,6 +36,16 @@ std::size_t ChosenOptions::nearestChosenAncestor(std::size_t position) {
     const std::size_t top = layout_.top(position);
     if (chosen_.nextFrom(top) >= position)
         return 0;
+    // Where most options are chosen, the parent or one just above it is: a
+    // few steps up find it, and only a longer way up is left to the index.
+    std::size_t ancestor = layout_.parent(position);
+    for (std::size_t step = 0; step < kStepsUpBeforeTheIndex && ancestor != 0; ++step) {
+        if (chosen_.contains(ancestor))
+            return ancestor;
+        ancestor = layout_.parent(ancestor);
+    }
+    if (ancestor == 0)
+        return 0;
     if (!chosenAncestorsMade_) {
         chosenAncestors_.reset(layout_.size());
         for (std::size_t chosen = chosen_.nextFrom(0); chosen != kNone; chosen = chosen_.nextFrom(chosen + 1))

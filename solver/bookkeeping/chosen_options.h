@@ -64,6 +64,8 @@ public:
     std::size_t frontierSteps() const { return frontierSteps_; }
 
 private:
+    static constexpr std::size_t kStepsUpBeforeTheIndex = 4;
+
     PreorderLayout layout_;
     PositionSet chosen_;
     ChosenAncestors chosenAncestors_;

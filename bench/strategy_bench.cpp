@@ -67,7 +67,9 @@ void floorOfSearchAndReport(benchmark::State& bench) {
 void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> counts) {
     for (int count : counts)
         bench->Arg(count);
-    bench->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    // The least of the runs beside the median: a noisy machine only ever adds time.
+    bench->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });
 }
 
 } // namespace

@@ -8,13 +8,12 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h> // environ
 
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-
-extern char** environ;
 
 namespace {
 

@@ -68,8 +68,11 @@ void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> cou
     for (int count : counts)
         bench->Arg(count);
     // The least of the runs beside the median: a noisy machine only ever adds time.
-    bench->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
-        "min", [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });
+    bench->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });
 }
 
 } // namespace

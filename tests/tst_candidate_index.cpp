@@ -3,9 +3,12 @@
 // highest value and the first position holding it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "solver/bookkeeping/candidate_index.h"
 
@@ -27,47 +30,66 @@ Scan scan(const std::vector<double>& values, std::size_t first, std::size_t last
     return best;
 }
 
-class CandidateIndexTest : public testing::TestWithParam<std::size_t> {};
+// The index's answer for [first, last): the highest value, the first
+// position holding it, and whether it is exact as that position's own entry.
+testing::AssertionResult answersAsAScan(const CandidateIndex& index, const std::vector<double>& values,
+                                        std::size_t first, std::size_t last) {
+    const Scan expected = scan(values, first, last);
+    const CandidateIndex::Entry best = index.best(first, last);
+    const auto range = [&] { return testing::AssertionFailure() << "[" << first << ", " << last << "): "; };
+    if (best.value != expected.value)
+        return range() << best.value << " instead of " << expected.value;
+    if (expected.value == std::numeric_limits<double>::lowest()) // nothing there
+        return testing::AssertionSuccess();
+    if (best.position != expected.position)
+        return range() << "position " << best.position << " instead of " << expected.position;
+    if (best.exact != index.isExact(best.position))
+        return range() << "exact " << best.exact << " but its entry says " << index.isExact(best.position);
+    return testing::AssertionSuccess();
+}
+
+// Random values over GetParam() positions, the index made over them, and
+// changes staged to both.
+class CandidateIndexTest : public testing::TestWithParam<std::size_t> {
+protected:
+    void SetUp() override {
+        values_.resize(GetParam());
+        for (double& value : values_)
+            value = anyValue();
+        index_.reset(values_.size(), [&](std::size_t position) { return values_[position]; });
+    }
+    std::size_t below(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng_); }
+    // Few distinct values, so that ties are common.
+    double anyValue() {
+        const double values[] = {-1, 0, 0.5, 1, 1, 2, std::nan("")};
+        return values[below(7)];
+    }
+    void change(std::size_t position, bool exact) {
+        values_[position] = anyValue();
+        index_.stage(position, values_[position], exact);
+    }
+
+    std::mt19937_64 rng_{GetParam()};
+    std::vector<double> values_;
+    CandidateIndex index_;
+};
 
 } // namespace
 
 TEST_P(CandidateIndexTest, AnswersEveryRangeAsAScanDoes) {
     const std::size_t size = GetParam();
-    std::mt19937_64 rng(size);
-    const auto anyPosition = [&] { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
-    // Few distinct values, so that ties are common.
-    const auto anyValue = [&] {
-        const double values[] = {-1, 0, 0.5, 1, 1, 2, std::nan("")};
-        return values[std::uniform_int_distribution<std::size_t>(0, 6)(rng)];
-    };
-    std::vector<double> values(size);
-    for (double& value : values)
-        value = anyValue();
-    CandidateIndex index;
-    index.reset(values.size(), [&](std::size_t position) { return values[position]; });
     for (int round = 0; round < 300; ++round) {
         // A run of neighbours, or scattered positions in any order.
-        const std::size_t changes = std::uniform_int_distribution<std::size_t>(1, 12)(rng);
-        const bool run = rng() % 2 == 0;
-        const std::size_t start = anyPosition();
-        for (std::size_t i = 0; i < changes; ++i) {
-            const std::size_t position = run ? std::min(size - 1, start + i) : anyPosition();
-            values[position] = anyValue();
-            index.stage(position, values[position], i % 2 == 0);
-        }
-        index.refresh();
+        const std::size_t changes = below(12) + 1;
+        const bool run = rng_() % 2 == 0;
+        const std::size_t start = below(size);
+        for (std::size_t i = 0; i < changes; ++i)
+            change(run ? std::min(size - 1, start + i) : below(size), i % 2 == 0);
+        index_.refresh();
         for (int query = 0; query < 20; ++query) {
-            const std::size_t a = anyPosition();
-            const std::size_t b = anyPosition();
-            const std::size_t first = std::min(a, b);
-            const std::size_t last = std::max(a, b) + 1;
-            const Scan expected = scan(values, first, last);
-            const CandidateIndex::Entry best = index.best(first, last);
-            ASSERT_EQ(best.value, expected.value) << "[" << first << ", " << last << ") in round " << round;
-            if (expected.value > std::numeric_limits<double>::lowest()) {
-                ASSERT_EQ(best.position, expected.position) << "[" << first << ", " << last << ")";
-                ASSERT_EQ(best.exact, index.isExact(best.position));
-            }
+            const std::size_t a = below(size);
+            const std::size_t b = below(size);
+            ASSERT_TRUE(answersAsAScan(index_, values_, std::min(a, b), std::max(a, b) + 1)) << "in round " << round;
         }
     }
 }
@@ -77,43 +99,24 @@ TEST_P(CandidateIndexTest, AnswersEveryRangeAsAScanDoes) {
 // date.
 TEST_P(CandidateIndexTest, AnswersRangesInsideBlocksRefreshedAlone) {
     const std::size_t size = GetParam();
-    std::mt19937_64 rng(size + 1);
-    const auto below = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng); };
-    const auto anyValue = [&] {
-        const double values[] = {-1, 0, 0.5, 1, 1, 2, std::nan("")};
-        return values[below(7)];
-    };
     // Blocks of one position up to a third of them, the last ending at `size`.
     std::vector<std::size_t> blockStarts{0};
     while (blockStarts.back() < size)
         blockStarts.push_back(std::min(size, blockStarts.back() + 1 + below(size / 3 + 1)));
-    std::vector<double> values(size);
-    for (double& value : values)
-        value = anyValue();
-    CandidateIndex index;
-    index.reset(values.size(), [&](std::size_t position) { return values[position]; });
-    for (int round = 0; round < 300; ++round) {
+    const auto anyBlock = [&] {
         const std::size_t block = below(blockStarts.size() - 1);
-        const std::size_t first = blockStarts[block];
-        const std::size_t width = blockStarts[block + 1] - first;
-        for (std::size_t i = below(4) + 1; i-- > 0;) {
-            const std::size_t position = first + below(width);
-            values[position] = anyValue();
-            index.stage(position, values[position], i % 2 == 0);
-        }
-        index.refreshWithin(first, first + width);
+        return std::pair(blockStarts[block], blockStarts[block + 1]);
+    };
+    for (int round = 0; round < 300; ++round) {
+        const auto [first, last] = anyBlock();
+        for (std::size_t i = below(4) + 1; i-- > 0;)
+            change(first + below(last - first), i % 2 == 0);
+        index_.refreshWithin(first, last);
         for (int query = 0; query < 20; ++query) {
-            const std::size_t asked = below(blockStarts.size() - 1);
-            const std::size_t a = blockStarts[asked] + below(blockStarts[asked + 1] - blockStarts[asked]);
-            const std::size_t b = blockStarts[asked] + below(blockStarts[asked + 1] - blockStarts[asked]);
-            const std::size_t low = std::min(a, b);
-            const std::size_t high = std::max(a, b) + 1;
-            const Scan expected = scan(values, low, high);
-            const CandidateIndex::Entry best = index.best(low, high);
-            ASSERT_EQ(best.value, expected.value) << "[" << low << ", " << high << ") in round " << round;
-            if (expected.value > std::numeric_limits<double>::lowest()) {
-                ASSERT_EQ(best.position, expected.position) << "[" << low << ", " << high << ")";
-            }
+            const auto [low, high] = anyBlock();
+            const std::size_t a = low + below(high - low);
+            const std::size_t b = low + below(high - low);
+            ASSERT_TRUE(answersAsAScan(index_, values_, std::min(a, b), std::max(a, b) + 1)) << "in round " << round;
         }
     }
 }

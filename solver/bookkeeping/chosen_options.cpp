@@ -36,8 +36,9 @@ std::size_t ChosenOptions::nearestChosenAncestor(std::size_t position) {
     const std::size_t top = layout_.top(position);
     if (chosen_.nextFrom(top) >= position)
         return 0;
-    // Where most options are chosen, the parent or one just above it is: a
-    // few steps up find it, and only a longer way up is left to the index.
+    // Where most options are chosen, the nearest chosen ancestor is the parent
+    // or one just above it: a few steps up find it, and only a longer way up
+    // is left to the index.
     std::size_t ancestor = layout_.parent(position);
     for (std::size_t step = 0; step < kStepsUpBeforeTheIndex && ancestor != 0; ++step) {
         if (chosen_.contains(ancestor))

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "solver/report/number_display.h"
+#include "solver/report/report.h"
 
 std::string floorReport(const OptionTree& tree) {
     struct Candidate {
@@ -18,14 +18,7 @@ std::string floorReport(const OptionTree& tree) {
                      [](const Candidate& a, const Candidate& b) { return a.revenue > b.revenue; });
     std::string text;
     text.reserve(candidates.size() * 80);
-    for (const Candidate& candidate : candidates) {
-        text += "Vsadit na možnost ";
-        text += candidate.node->name;
-        text += " s kurzem ";
-        appendOdds(text, candidate.node->odds);
-        text += " částku: ";
-        appendStake(text, candidate.revenue);
-        text += '\n';
-    }
+    for (const Candidate& candidate : candidates)
+        appendStakeLine(text, candidate.node->name, candidate.node->odds, candidate.revenue);
     return text;
 }

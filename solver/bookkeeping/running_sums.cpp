@@ -8,9 +8,6 @@ namespace {
 
 constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
 
-double down(double x) { return bounded::nextDown(x); }
-double up(double x) { return bounded::nextUp(x); }
-
 } // namespace
 
 void RunningSums::RunningSum::addInPlaceOf(double term, const RunningSum& leaving) {
@@ -25,10 +22,10 @@ Bounded RunningSums::RunningSum::sequential(std::size_t count, double termRoundi
     const double m = count > 0 ? static_cast<double>(count - 1) : 0.0;
     if (m * kUnitRoundoff >= 0.5)
         return Bounded::unknown();
-    const double gamma = up(m * kUnitRoundoff / (1 - m * kUnitRoundoff));
+    const double gamma = bounded::nextUp(m * kUnitRoundoff / (1 - m * kUnitRoundoff));
     const double perMagnitude = gamma + termRounding * (1 + gamma);
-    const double spread = up(2 * (error + perMagnitude * (magnitude + magnitudeError)));
-    return bounded::checked(down(total - spread), up(total + spread));
+    const double spread = bounded::nextUp(2 * (error + perMagnitude * (magnitude + magnitudeError)));
+    return bounded::checked(bounded::nextDown(total - spread), bounded::nextUp(total + spread));
 }
 
 void RunningSums::join(const Node& chosen, const RunningSums& below) {
@@ -52,5 +49,5 @@ Bounded RunningSums::oddsQuotient(double ownerOdds) const {
         return Bounded::unknown();
     // Each term ownerOdds ÷ odds stands for ownerOdds × (1 ÷ odds).
     const Bounded scaled = inverseOdds_.sequential(count_, 3 * kUnitRoundoff) * ownerOdds;
-    return bounded::checked(down(scaled.low), up(scaled.high));
+    return bounded::checked(bounded::nextDown(scaled.low), bounded::nextUp(scaled.high));
 }

@@ -43,17 +43,6 @@ std::size_t longestReport(const PreorderLayout& layout) {
     return length;
 }
 
-void appendStakeLine(const Node& node, std::string& text) {
-    // The name is plain data appended as it stands, never a format.
-    text += "Vsadit na možnost ";
-    text += node.name;
-    text += " s kurzem ";
-    appendOdds(text, node.odds);
-    text += " částku: ";
-    appendStake(text, node.amount);
-    text += '\n';
-}
-
 void clearStakesFrom(const PreorderLayout& layout, std::size_t first) {
     for (std::size_t position = first; position < layout.size(); ++position)
         layout.node(position)->amount = 0;
@@ -62,6 +51,17 @@ void clearStakesFrom(const PreorderLayout& layout, std::size_t first) {
 } // namespace
 
 void clearStakes(const PreorderLayout& layout) { clearStakesFrom(layout, 0); }
+
+void appendStakeLine(std::string& text, const std::string& name, double odds, double stake) {
+    // The name is plain data appended as it stands, never a format.
+    text += "Vsadit na možnost ";
+    text += name;
+    text += " s kurzem ";
+    appendOdds(text, odds);
+    text += " částku: ";
+    appendStake(text, stake);
+    text += '\n';
+}
 
 // The stakes over the whole tree in preorder: each node receives the running
 // wealth `sum` of its parent plus the parent's amount × odds (the root
@@ -114,7 +114,7 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
                 clearStakesFrom(layout, position);
                 throw;
             }
-            appendStakeLine(node, text);
+            appendStakeLine(text, node.name, node.odds, node.amount);
         } else {
             node.amount = 0;
         }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "seed.h"
+#include "model/node.h"
 #include "solver/bookkeeping/running_sums.h"
 #include "solver/search/quantities.h"
 
@@ -63,8 +64,8 @@ public:
     void choose(Node& node, std::size_t first, std::size_t last) {
         RunningSums below;
         for (std::size_t i = first; i < last; ++i)
-            below.join(*members_[i], {});
-        bounds_.join(node, below);
+            below.join(members_[i]->prob, members_[i]->odds, {});
+        bounds_.join(node.prob, node.odds, below);
         members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first),
                        members_.begin() + static_cast<std::ptrdiff_t>(last));
         members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(first), &node);

@@ -14,7 +14,7 @@ void Frontiers::reset() {
 
 // Frontiers nest, so no size goes below zero.
 void Frontiers::join(std::size_t position, const ChosenOptions::Marked& marked) {
-    const Node& chosenNode = *chosen_.layout().node(position);
+    const PreorderLayout& layout = chosen_.layout();
     const Position ownSize = sizes_[position];
     std::optional<RunningSums> own; // made only where running sums are kept
     const auto joinOne = [&](std::size_t owner) {
@@ -23,7 +23,7 @@ void Frontiers::join(std::size_t position, const ChosenOptions::Marked& marked) 
             return;
         if (!own)
             own = runningSumsOf(position);
-        kept_[slots_[owner]].join(chosenNode, *own);
+        kept_[slots_[owner]].join(layout.prob(position), layout.odds(position), *own);
         ++runningSumJoins_;
     };
     for (const std::size_t ancestor : marked.ancestors)
@@ -60,6 +60,8 @@ RunningSums Frontiers::runningSumsOf(std::size_t position) const {
     if (const RunningSums* sums = kept(position))
         return *sums;
     RunningSums sums;
-    chosen_.forEachFrontierMember(position, [&](std::size_t member) { sums.join(*chosen_.layout().node(member), {}); });
+    const PreorderLayout& layout = chosen_.layout();
+    chosen_.forEachFrontierMember(position,
+                                  [&](std::size_t member) { sums.join(layout.prob(member), layout.odds(member), {}); });
     return sums;
 }

@@ -28,12 +28,12 @@ Bounded RunningSums::RunningSum::sequential(std::size_t count, double termRoundi
     return bounded::checked(bounded::nextDown(total - spread), bounded::nextUp(total + spread));
 }
 
-void RunningSums::join(const Node& chosen, const RunningSums& below) {
-    const double inverseOdds = 1.0 / chosen.odds;
+void RunningSums::join(double prob, double odds, const RunningSums& below) {
+    const double inverseOdds = 1.0 / odds;
     count_ -= below.count_;
     nonFinite_ -= below.nonFinite_;
-    const bool finiteTerms = std::isfinite(chosen.prob) && std::isfinite(inverseOdds);
-    prob_.addInPlaceOf(finiteTerms ? chosen.prob : 0.0, below.prob_);
+    const bool finiteTerms = std::isfinite(prob) && std::isfinite(inverseOdds);
+    prob_.addInPlaceOf(finiteTerms ? prob : 0.0, below.prob_);
     inverseOdds_.addInPlaceOf(finiteTerms ? inverseOdds : 0.0, below.inverseOdds_);
     ++(finiteTerms ? count_ : nonFinite_);
 }

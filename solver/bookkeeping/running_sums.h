@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/node.h"
 #include "solver/bookkeeping/bounded.h"
 
 // A node's frontier as running sums, so that the search can bound P and Q,
@@ -20,9 +19,11 @@
 // twofold, which also covers the rounding of the bounds themselves.
 class RunningSums {
 public:
-    // `chosen` joins the frontier in place of its own frontier `below`, all
-    // of whose members stood on this one.
-    void join(const Node& chosen, const RunningSums& below);
+    // The chosen option with probability `prob` and odds `odds` joins the
+    // frontier in place of its own frontier `below`, all of whose members
+    // stood on this one. The numbers come from the layout, so that a join
+    // never reaches into the option's node.
+    void join(double prob, double odds, const RunningSums& below);
 
     // Bounds on P and on Q as the sequential sums in walk order give them,
     // Q for a frontier owner with odds `ownerOdds`; unknown() when a term is

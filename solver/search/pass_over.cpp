@@ -18,7 +18,7 @@ Truth overdrawsFromBounds(const PreorderLayout& layout, const Frontiers& frontie
     if (kept == nullptr)
         return Truth::CannotTell;
     RunningSums joined = *kept;
-    joined.join(*layout.node(position), frontiers.runningSumsOf(position));
+    joined.join(layout.prob(position), layout.odds(position), frontiers.runningSumsOf(position));
     return overdraws(denominatorOf(joined.oddsQuotient(layout.odds(owner))));
 }
 

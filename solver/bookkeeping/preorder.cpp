@@ -5,6 +5,8 @@
 void PreorderLayout::layOut(const OptionTree& tree) {
     places_.clear();
     places_.reserve(tree.optionNodes.size());
+    nodes_.clear();
+    nodes_.reserve(tree.optionNodes.size());
 
     // Depth first, without recursion and without a stack: from the node at
     // hand down to its next child not yet laid out, or, when it has none
@@ -13,7 +15,8 @@ void PreorderLayout::layOut(const OptionTree& tree) {
     // subtree. A node is read only on the way down: going back up reads its
     // place alone.
     const auto enter = [&](Node& node, Position parent, Position top) {
-        places_.push_back({&node, node.prob, node.odds, parent, 0, top, static_cast<Position>(node.children.size())});
+        places_.push_back({node.prob, node.odds, parent, 0, top, static_cast<Position>(node.children.size())});
+        nodes_.push_back(&node);
     };
     enter(*tree.root, 0, 0);
     std::size_t current = 0;
@@ -23,7 +26,7 @@ void PreorderLayout::layOut(const OptionTree& tree) {
         Place& place = places_[current];
         if (place.childrenLeft > 0) {
             --place.childrenLeft;
-            Node& child = *place.node->children[place.end++];
+            Node& child = *nodes_[current]->children[place.end++];
             const auto position = static_cast<Position>(places_.size());
             enter(child, static_cast<Position>(current), current == 0 ? position : place.top); // moves `place`
             current = position;

@@ -10,12 +10,14 @@
 // in the order added), so that every subtree is the contiguous range
 // [position, end(position)). Built afresh, without recursion, at the start of
 // each search; adding an option only appends to the tree. What the search
-// reads of one position sits together, so that visiting it costs one fetch
-// from memory.
+// reads of one position sits together in 32 aligned bytes, so that visiting
+// it costs one fetch from memory; the nodes themselves, which the search
+// touches only to mark its choices, lie apart.
 class PreorderLayout {
 public:
     std::size_t size() const { return places_.size(); }
-    Node* node(std::size_t position) const { return places_[position].node; }
+    // A reference to the slot, so that passing it on costs no fetch.
+    Node* const& node(std::size_t position) const { return nodes_[position]; }
     double prob(std::size_t position) const { return places_[position].prob; }          // nodes never change
     double odds(std::size_t position) const { return places_[position].odds; }          // once added
     std::size_t parent(std::size_t position) const { return places_[position].parent; } // the root's: 0
@@ -30,8 +32,7 @@ public:
     void layOut(const OptionTree& tree);
 
 private:
-    struct Place {
-        Node* node;
+    struct alignas(32) Place {
         double prob;
         double odds;
         Position parent;
@@ -39,6 +40,8 @@ private:
         Position top;
         Position childrenLeft; // while laying out; it fills what would be padding
     };
+    static_assert(sizeof(Place) == 32);
     std::vector<Place> places_;
+    std::vector<Node*> nodes_;
     std::size_t depth_ = 0;
 };

@@ -8,8 +8,8 @@
 #include <memory>
 #include <random>
 
-#include "seed.h"
 #include "model/node.h"
+#include "seed.h"
 #include "solver/bookkeeping/running_sums.h"
 #include "solver/search/quantities.h"
 

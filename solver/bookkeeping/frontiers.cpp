@@ -4,8 +4,7 @@
 
 void Frontiers::reset() {
     const std::size_t positions = chosen_.layout().size();
-    sizes_.assign(positions, 0);
-    slots_.assign(positions, kNoSlot);
+    owners_.assign(positions, Owner{});
     kept_.clear();
     keep(0);
     rootFrontierChanges_ = 0;
@@ -15,15 +14,16 @@ void Frontiers::reset() {
 // Frontiers nest, so no size goes below zero.
 void Frontiers::join(std::size_t position, const ChosenOptions::Marked& marked) {
     const PreorderLayout& layout = chosen_.layout();
-    const Position ownSize = sizes_[position];
+    const Position ownSize = owners_[position].size;
     std::optional<RunningSums> own; // made only where running sums are kept
-    const auto joinOne = [&](std::size_t owner) {
-        sizes_[owner] = sizes_[owner] + 1 - ownSize;
-        if (slots_[owner] == kNoSlot)
+    const auto joinOne = [&](std::size_t ownerPosition) {
+        Owner& owner = owners_[ownerPosition];
+        owner.size = owner.size + 1 - ownSize;
+        if (owner.slot == kNoSlot)
             return;
         if (!own)
             own = runningSumsOf(position);
-        kept_[slots_[owner]].join(layout.prob(position), layout.odds(position), *own);
+        kept_[owner.slot].join(layout.prob(position), layout.odds(position), *own);
         ++runningSumJoins_;
     };
     for (const std::size_t ancestor : marked.ancestors)
@@ -49,11 +49,12 @@ FrontierSums Frontiers::sum(std::size_t position, std::size_t leftOut) const {
 }
 
 const RunningSums& Frontiers::keep(std::size_t position) {
-    if (slots_[position] == kNoSlot) {
+    Owner& owner = owners_[position];
+    if (owner.slot == kNoSlot) {
         kept_.push_back(runningSumsOf(position));
-        slots_[position] = static_cast<Position>(kept_.size() - 1);
+        owner.slot = static_cast<Position>(kept_.size() - 1);
     }
-    return kept_[slots_[position]];
+    return kept_[owner.slot];
 }
 
 RunningSums Frontiers::runningSumsOf(std::size_t position) const {

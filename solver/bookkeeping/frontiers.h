@@ -32,7 +32,7 @@ public:
     // search's work.
     std::size_t runningSumJoins() const { return runningSumJoins_; }
 
-    std::size_t size(std::size_t position) const { return sizes_[position]; }
+    std::size_t size(std::size_t position) const { return owners_[position].size; }
 
     // P and Q of the frontier of the node at `position`, added up in walk
     // order. With `leftOut`, as they were before that node was chosen: its
@@ -41,7 +41,7 @@ public:
 
     // The running sums kept for the frontier at `position`, or null.
     const RunningSums* kept(std::size_t position) const {
-        return slots_[position] == kNoSlot ? nullptr : &kept_[slots_[position]];
+        return owners_[position].slot == kNoSlot ? nullptr : &kept_[owners_[position].slot];
     }
     // The same, kept from now on if they were not.
     const RunningSums& keep(std::size_t position);
@@ -53,8 +53,12 @@ private:
     static constexpr Position kNoSlot = UINT32_MAX;
 
     const ChosenOptions& chosen_;
-    std::vector<Position> sizes_; // members, at most the positions there are
-    std::vector<Position> slots_; // into `kept_`, or kNoSlot
+    // What a frontier's owner keeps, together: a choice reads both of each.
+    struct Owner {
+        Position size = 0;       // members, at most the positions there are
+        Position slot = kNoSlot; // into `kept_`, or kNoSlot
+    };
+    std::vector<Owner> owners_;
     std::vector<RunningSums> kept_;
     std::size_t rootFrontierChanges_ = 0;
     std::size_t runningSumJoins_ = 0;

@@ -113,7 +113,8 @@ Bounded reserveBounds(const RunningSums& sums, const Node& root) {
     return reserveOf(root.prob, sums.prob(), sums.oddsQuotient(root.odds));
 }
 Bounded revenueBounds(const RunningSums& sums, const Node& owner) {
-    return residualRevenue(owner.prob, owner.odds, sums.prob(), sums.oddsQuotient(owner.odds), owner.name);
+    // Bounds never stop the search, so they name no option.
+    return residualRevenue(owner.prob, owner.odds, sums.prob(), sums.oddsQuotient(owner.odds), nullptr);
 }
 
 // Returns whether the bounds were given.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/node.h"
 #include "solver/action_errors.h"
 #include "solver/bookkeeping/bounded.h"
 
@@ -12,16 +13,21 @@
 // sums give. Changing a formula is one edit here, and one in the reference
 // procedure, which works everything out by its own route.
 
-// What is being computed, for the diagnostic of a zero denominator.
+// What is being computed, for the diagnostic of a zero denominator. The
+// option is given by the layout's slot for its node, which is read only for
+// the diagnostic: the search itself never reaches into the nodes.
 struct Computing {
     std::string_view what;
-    const std::string* option = nullptr;
+    Node* const* option = nullptr;
 };
 
 // The exact quotient stops the action on a zero denominator; bounds whose
 // denominator may be zero cannot tell.
 inline double divide(double numerator, double denominator, const Computing& computing) {
-    return divideOrThrow(numerator, denominator, computing.what, computing.option);
+    if (denominator != 0.0) [[likely]]
+        return numerator / denominator;
+    return divideOrThrow(numerator, denominator, computing.what,
+                         computing.option == nullptr ? nullptr : &(*computing.option)->name);
 }
 inline Bounded divide(Bounded numerator, Bounded denominator, const Computing& /*computing*/) {
     return numerator / denominator;
@@ -37,7 +43,7 @@ Number denominatorOf(Number oddsQuotient) {
 // ((prob − P) × odds) ÷ (1 − Q): the residual revenue of an option with odds
 // `odds` and probability `prob` whose frontier sums are P and Q.
 template <typename Number>
-Number residualRevenue(double prob, double odds, Number P, Number Q, const std::string& option) {
+Number residualRevenue(double prob, double odds, Number P, Number Q, Node* const& option) {
     return divide((prob - P) * odds, denominatorOf(Q), {"zbytková hodnota možnosti", &option});
 }
 

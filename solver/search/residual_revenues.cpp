@@ -27,7 +27,7 @@ void ResidualRevenues::refreshBlockOf(std::size_t position) {
 void ResidualRevenues::setResidualRevenue(std::size_t position, const FrontierSums& sums) {
     const PreorderLayout& layout = chosen_.layout();
     const double revenue = residualRevenue(layout.prob(position), layout.odds(position), sums.prob, sums.oddsQuotient,
-                                           layout.node(position)->name);
+                                           layout.node(position));
     stageCandidate(position, revenue, true);
 }
 
@@ -46,7 +46,7 @@ bool ResidualRevenues::boundRevenue(std::size_t position) {
     const RunningSums& sums = frontiers_.keep(position);
     const double odds = layout.odds(position);
     const Bounded bounds =
-        residualRevenue(layout.prob(position), odds, sums.prob(), sums.oddsQuotient(odds), layout.node(position)->name);
+        residualRevenue(layout.prob(position), odds, sums.prob(), sums.oddsQuotient(odds), layout.node(position));
     if (!bounds.tells())
         return false;
     ++counts_.bounded;

@@ -1,6 +1,7 @@
 #include "solver/bookkeeping/chosen_options.h"
 
 #include <algorithm>
+#include <bit>
 
 void ChosenOptions::reset(OptionTree& tree) {
     layout_.layOut(tree);
@@ -9,6 +10,10 @@ void ChosenOptions::reset(OptionTree& tree) {
     chosen_.reset(layout_.size());
     frontierSteps_ = 0;
     chosenAncestorsMade_ = false;
+    // The index takes O(log n) fetches to answer and climbs at every choice
+    // once made; a tree no deeper than that is cheaper to walk up alone.
+    const auto indexHeight = static_cast<std::size_t>(std::bit_width(layout_.size()));
+    stepsUpBeforeTheIndex_ = layout_.depth() <= indexHeight ? layout_.depth() : kStepsUpBeforeTheIndex;
 }
 
 ChosenOptions::Marked ChosenOptions::markChosen(std::size_t position) {
@@ -38,9 +43,9 @@ std::size_t ChosenOptions::nearestChosenAncestor(std::size_t position) {
         return 0;
     // Where most options are chosen, the nearest chosen ancestor is the parent
     // or one just above it: a few steps up find it, and only a longer way up
-    // is left to the index.
+    // is left to the index. On a shallow tree the steps reach the root.
     std::size_t ancestor = layout_.parent(position);
-    for (std::size_t step = 0; step < kStepsUpBeforeTheIndex && ancestor != 0; ++step) {
+    for (std::size_t step = 0; step < stepsUpBeforeTheIndex_ && ancestor != 0; ++step) {
         if (chosen_.contains(ancestor))
             return ancestor;
         ancestor = layout_.parent(ancestor);

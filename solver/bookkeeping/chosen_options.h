@@ -65,6 +65,7 @@ public:
 
 private:
     static constexpr std::size_t kStepsUpBeforeTheIndex = 4;
+    std::size_t stepsUpBeforeTheIndex_ = kStepsUpBeforeTheIndex; // for the search under way
 
     PreorderLayout layout_;
     PositionSet chosen_;

@@ -25,6 +25,17 @@ public:
     // The child of the root whose subtree holds the position (the root's: 0).
     std::size_t top(std::size_t position) const { return places_[position].top; }
 
+    // Start fetching from memory what a pass will read soon, so that the
+    // wait overlaps other work: a candidate's place and the slot of its node
+    // are read when it reaches the front of the queue, often within the same
+    // pass on a tree of few top-level subtrees; the node is written when the
+    // front candidate is chosen.
+    void prefetchPlace(std::size_t position) const {
+        __builtin_prefetch(&places_[position]);
+        __builtin_prefetch(&nodes_[position]);
+    }
+    void prefetchNode(std::size_t position) const { __builtin_prefetch(nodes_[position], 1); }
+
     // The most levels below the root, 0 when it has no children.
     std::size_t depth() const { return depth_; }
 

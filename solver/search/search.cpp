@@ -42,8 +42,10 @@ void findFirstRevenues(SearchState& state) {
 
 // Queues the best candidate of the subtree at `top`, if it has one.
 void addBestToPriorityQueue(SearchState& state, std::size_t top) {
-    if (const auto best = state.revenues.bestIn(top))
+    if (const auto best = state.revenues.bestIn(top)) {
         state.priorityQueue.push(best->revenue, best->position);
+        state.chosen.layout().prefetchPlace(best->position);
+    }
 }
 
 // The loop's three tests, in order: the queue is not empty, then the two on
@@ -91,6 +93,7 @@ Node* chooseNext(SearchState& state) {
     while (frontMayBeChosen(state)) {
         const std::size_t front = state.priorityQueue.front().position;
         state.priorityQueue.popFront();
+        layout.prefetchNode(front); // marked if chosen, after the check below
         if (wouldOverdrawChosenAncestor(state.chosen, state.frontiers, front)) {
             state.revenues.passOver(front);
             addBestToPriorityQueue(state, layout.top(front));

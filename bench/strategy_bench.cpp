@@ -53,11 +53,15 @@ void searchAndReport(benchmark::State& bench) {
     }
 }
 
-// The floor: every option of the flat tree as a candidate, sorted by revenue
-// with ties in tree order, then one stake line each (floor.h).
+// The floor: every option of the tree as a candidate, sorted by revenue with
+// ties in tree order, then one stake line each (floor.h). It is measured on
+// each shape's own tree: where the nodes lie in memory, which the lines
+// read in the order of the revenues, costs a bushy tree twice what it costs
+// a flat one.
+template <void (*Build)(OptionTree&, std::size_t)>
 void floorOfSearchAndReport(benchmark::State& bench) {
     OptionTree tree;
-    buildFlat(tree, static_cast<std::size_t>(bench.range(0)));
+    Build(tree, static_cast<std::size_t>(bench.range(0)));
     for (auto _ : bench) {
         const std::string text = floorReport(tree);
         benchmark::DoNotOptimize(text.data());
@@ -79,22 +83,34 @@ void sizes(benchmark::internal::Benchmark* bench, std::initializer_list<int> cou
 
 constexpr std::initializer_list<int> kAllSizes = {1000, 10000, 100000, 1000000};
 
-BENCHMARK(floorOfSearchAndReport)->Name("floor")->Apply([](auto* b) { sizes(b, kAllSizes); });
+BENCHMARK(floorOfSearchAndReport<buildFlat>)->Name("flat/floor")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildFlat, program>)->Name("flat")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildFlat, referenceProcedure>)->Name("flat/reference")->Apply([](auto* b) {
     sizes(b, {1000, 10000});
 });
+BENCHMARK(floorOfSearchAndReport<buildBushy>)->Name("bushy/floor")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildBushy, program>)->Name("bushy")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildBushy, referenceProcedure>)->Name("bushy/reference")->Apply([](auto* b) {
     sizes(b, {1000, 10000});
 });
+BENCHMARK(floorOfSearchAndReport<buildMarket>)->Name("market/floor")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildMarket, program>)->Name("market")->Apply([](auto* b) { sizes(b, kAllSizes); });
+BENCHMARK(floorOfSearchAndReport<buildChain>)->Name("chain/floor")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildChain, program>)->Name("chain")->Apply([](auto* b) { sizes(b, kAllSizes); });
 BENCHMARK(searchAndReport<buildChain, referenceProcedure>)->Name("chain/reference")->Apply([](auto* b) {
     sizes(b, {1000});
 });
+BENCHMARK(floorOfSearchAndReport<buildDeepChain>)->Name("deep-chain/floor")->Apply([](auto* b) {
+    sizes(b, kAllSizes);
+});
 BENCHMARK(searchAndReport<buildDeepChain, program>)->Name("deep-chain")->Apply([](auto* b) { sizes(b, kAllSizes); });
+BENCHMARK(floorOfSearchAndReport<buildPassOverChain>)->Name("pass-over-chain/floor")->Apply([](auto* b) {
+    sizes(b, kAllSizes);
+});
 BENCHMARK(searchAndReport<buildPassOverChain, program>)->Name("pass-over-chain")->Apply([](auto* b) {
+    sizes(b, kAllSizes);
+});
+BENCHMARK(floorOfSearchAndReport<buildMarginChain>)->Name("margin-chain/floor")->Apply([](auto* b) {
     sizes(b, kAllSizes);
 });
 BENCHMARK(searchAndReport<buildMarginChain, program>)->Name("margin-chain")->Apply([](auto* b) {

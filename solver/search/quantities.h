@@ -15,7 +15,7 @@
 
 // What is being computed, for the diagnostic of a zero denominator. The
 // option is given by the layout's slot for its node, which is read only for
-// the diagnostic: the search itself never reaches into the nodes.
+// the diagnostic: working out a quantity never reaches into the nodes.
 struct Computing {
     std::string_view what;
     Node* const* option = nullptr;

@@ -35,16 +35,12 @@ inline std::string stoppedAt(std::string_view why, std::string_view what, const 
     return message;
 }
 
-// Raises ZeroDenominatorError: `what` names the quantity being computed and
-// `option`, when given, the option it belongs to. Out of line, so that the
-// divisions on the search's hot paths carry none of its code.
-[[noreturn]] void throwZeroDenominator(std::string_view what, const std::string* option);
-
-// Divides, refusing a zero denominator of either sign.
+// Divides, refusing a zero denominator of either sign. `what` names the quantity
+// being computed and `option`, when given, the option it belongs to.
 inline double divideOrThrow(double numerator, double denominator, std::string_view what,
                             const std::string* option = nullptr) {
     if (denominator == 0.0)
-        throwZeroDenominator(what, option);
+        throw ZeroDenominatorError(stoppedAt("Dělení nulou (1 − Q = 0)", what, option));
     return numerator / denominator;
 }
 

@@ -24,9 +24,10 @@ struct Computing {
 // The exact quotient stops the action on a zero denominator; bounds whose
 // denominator may be zero cannot tell.
 inline double divide(double numerator, double denominator, const Computing& computing) {
-    if (denominator == 0.0)
-        throwZeroDenominator(computing.what, computing.option == nullptr ? nullptr : &(*computing.option)->name);
-    return numerator / denominator;
+    if (denominator != 0.0) [[likely]]
+        return numerator / denominator;
+    return divideOrThrow(numerator, denominator, computing.what,
+                         computing.option == nullptr ? nullptr : &(*computing.option)->name);
 }
 inline Bounded divide(Bounded numerator, Bounded denominator, const Computing& /*computing*/) {
     return numerator / denominator;

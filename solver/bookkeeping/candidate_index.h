@@ -62,8 +62,8 @@ public:
         const auto bit = static_cast<std::uint8_t>(1U << (position % kGroupSize));
         exact_[group] = static_cast<std::uint8_t>(exact ? exact_[group] | bit : exact_[group] & ~bit);
         const std::size_t entry = groupLeaves_ + group;
-        if (!pending_.empty() && pending_.back().last + 1 >= entry && pending_.back().first <= entry)
-            pending_.back().last = std::max(pending_.back().last, entry);
+        if (!pending_.empty() && (entry == pending_.back().last || entry == pending_.back().last + 1))
+            pending_.back().last = entry;
         else
             pending_.push_back({entry, entry});
     }
@@ -112,7 +112,7 @@ private:
     static Entry better(const Entry& earlier, const Entry& later) {
         return laterWins(earlier.value, later.value) ? later : earlier;
     }
-    // The winner of [first, last) read position by position.
+    // The winner of `best` and the positions [first, last) after it, read one by one.
     Entry scan(std::size_t first, std::size_t last, Entry best) const;
     void pullGroup(std::size_t group);
     void pull(std::size_t entry);

@@ -121,4 +121,4 @@ TEST_P(CandidateIndexTest, AnswersRangesInsideBlocksRefreshedAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CandidateIndexTest, testing::Values(1, 2, 7, 64, 100, 1000));
+INSTANTIATE_TEST_SUITE_P(Sizes, CandidateIndexTest, testing::Values(1, 2, 7, 9, 64, 100, 1000, 5000));

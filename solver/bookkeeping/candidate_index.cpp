@@ -1,55 +1,74 @@
 #include "solver/bookkeeping/candidate_index.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 
 namespace {
 
-// How many levels above the groups' own entries hold an entry whose groups
-// all lie in [first, last): the widest aligned range of 2^k groups inside it,
-// where k is the width's binary logarithm rounded down, or one less.
+constexpr std::size_t kWay = 8; // values to a group, at every level
+
+std::size_t roundUp(std::size_t index) { return (index + kWay - 1) / kWay * kWay; }
+std::size_t roundDown(std::size_t index) { return index / kWay * kWay; }
+
+// How many levels above the groups' own values hold a value whose groups all
+// lie in [first, last): as many as there are aligned ranges of 8, 64, …
+// groups that fit inside it.
 std::size_t levelsWithin(std::size_t first, std::size_t last) {
-    const auto fits = [&](std::size_t k) {
-        const std::size_t width = std::size_t{1} << k;
-        return (first + width - 1) / width * width + width <= last;
-    };
-    const auto k = static_cast<std::size_t>(std::bit_width(last - first) - 1);
-    return fits(k) ? k : k - 1;
+    std::size_t levels = 0;
+    for (std::size_t width = kWay; (first + width - 1) / width * width + width <= last; width *= kWay)
+        ++levels;
+    return levels;
 }
 
 } // namespace
 
+void CandidateIndex::layOutLevels(std::size_t count) {
+    levelStart_.clear();
+    valueCount_.clear();
+    std::size_t groups = 0;
+    for (std::size_t values = count;; values = (values + kGroupSize - 1) / kGroupSize) {
+        levelStart_.push_back(groups);
+        valueCount_.push_back(values);
+        groups += (values + kGroupSize - 1) / kGroupSize;
+        if (values <= 1)
+            break;
+    }
+    groups_.assign(groups, Group{});
+    exact_.assign((count + kGroupSize - 1) / kGroupSize, kAllExact);
+}
+
 void CandidateIndex::refreshWithin(std::size_t first, std::size_t last) {
-    // The staged groups first, then the levels above them that hold an entry
-    // inside the block. An entry pulled below them that reaches past it is
-    // never read, and a group reaching past it is read only through its
-    // values. The search stages a pass's positions in preorder, already
-    // sorted.
+    // The staged groups' own values first, then the levels above them that
+    // hold a value inside the block. A value pulled below them that reaches
+    // past it is never read, and a group reaching past it is read only
+    // through its positions. The search stages a pass's positions in
+    // preorder, already sorted.
     const auto byFirst = [](const Run& a, const Run& b) { return a.first < b.first; };
     if (!std::is_sorted(pending_.begin(), pending_.end(), byFirst))
         std::sort(pending_.begin(), pending_.end(), byFirst);
-    assert(first < last && last <= groupLeaves_ * kGroupSize);
+    assert(first < last && last <= valuesAt(0));
     assert(pending_.empty()
-           || (pending_.front().first >= groupLeaves_ + first / kGroupSize
-               && pending_.back().last < groupLeaves_ + (last - 1) / kGroupSize + 1));
-    for (const Run& run : pending_) {
-        for (std::size_t entry = run.first; entry <= run.last; ++entry)
-            pullGroup(entry - groupLeaves_);
+           || (pending_.front().first >= first / kGroupSize && pending_.back().last <= (last - 1) / kGroupSize));
+    if (levelStart_.size() < 2) {
+        pending_.clear();
+        return;
     }
-    const std::size_t firstWhole = (first + kGroupSize - 1) / kGroupSize;
-    const std::size_t lastWhole = last / kGroupSize;
+    for (const Run& run : pending_) {
+        for (std::size_t group = run.first; group <= run.last; ++group)
+            pull(1, group);
+    }
+    const std::size_t firstWhole = roundUp(first) / kGroupSize;
+    const std::size_t lastWhole = roundDown(last) / kGroupSize;
     climb(firstWhole < lastWhole ? levelsWithin(firstWhole, lastWhole) : 0);
     pending_.clear();
 }
 
 void CandidateIndex::climb(std::size_t levels) {
-    // Level by level, each parent once: runs sorted by their first entry have
+    // Level by level, each parent once: runs sorted by their first index have
     // parent runs sorted likewise, which merge where they meet.
-    for (std::size_t level = levels; level > 0 && !pending_.empty(); --level) {
+    for (std::size_t level = 2; level <= levels + 1 && level < levelStart_.size(); ++level) {
         std::size_t kept = 0;
         for (const Run run : pending_) { // a copy: the loop writes over the runs behind it
-            const Run parents{run.first / 2, run.last / 2};
+            const Run parents{run.first / kGroupSize, run.last / kGroupSize};
             if (kept > 0 && pending_[kept - 1].last + 1 >= parents.first)
                 pending_[kept - 1].last = std::max(pending_[kept - 1].last, parents.last);
             else
@@ -57,52 +76,68 @@ void CandidateIndex::climb(std::size_t levels) {
         }
         pending_.resize(kept);
         for (const Run& run : pending_) {
-            for (std::size_t entry = run.first; entry <= run.last; ++entry)
-                pull(entry);
+            for (std::size_t index = run.first; index <= run.last; ++index)
+                pull(level, index);
         }
     }
 }
 
-void CandidateIndex::pullGroup(std::size_t group) {
-    // The winner chosen by index rather than by branch: near-equal revenues
-    // make a branch a coin toss.
-    const double* values = groups_[group].values;
-    std::size_t winner = 0;
-    for (std::size_t i = 1; i < kGroupSize; ++i)
-        winner = laterWins(values[winner], values[i]) ? i : winner;
-    tree_[groupLeaves_ + group] = at(group * kGroupSize + winner);
+void CandidateIndex::pull(std::size_t level, std::size_t index) {
+    // Pairwise, so that the comparisons do not wait on each other. Which of
+    // two equal values is kept does not matter: a query compares values only,
+    // and reads the winner's own at its position.
+    const double* values = below(level, index).values;
+    const auto higher = [](double a, double b) { return b > a ? b : a; };
+    value(level, index) = higher(higher(higher(values[0], values[1]), higher(values[2], values[3])),
+                                 higher(higher(values[4], values[5]), higher(values[6], values[7])));
 }
 
-void CandidateIndex::pull(std::size_t entry) {
-    const std::size_t left = 2 * entry;
-    tree_[entry] = tree_[left + (laterWins(tree_[left].value, tree_[left + 1].value) ? 1 : 0)];
-}
-
-CandidateIndex::Entry CandidateIndex::scan(std::size_t first, std::size_t last, Entry best) const {
-    for (std::size_t position = first; position < last; ++position)
-        best = better(best, at(position));
+CandidateIndex::Found CandidateIndex::scan(std::size_t level, std::size_t first, std::size_t last, Found best) const {
+    const Group* groups = &groups_[levelStart_[level]];
+    for (std::size_t index = first; index < last; ++index)
+        best = better(best, {groups[index / kGroupSize].values[index % kGroupSize], level, index});
     return best;
 }
 
-CandidateIndex::Entry CandidateIndex::best(std::size_t first, std::size_t last) const {
-    assert(pending_.empty() && "staged entries above the groups are out of date");
-    const Entry none{kAbsent, static_cast<Position>(first), true};
-    const std::size_t firstWhole = (first + kGroupSize - 1) / kGroupSize;
-    const std::size_t lastWhole = last / kGroupSize;
-    if (firstWhole >= lastWhole)
-        return scan(first, last, none);
-    // The partial group before the whole ones, then the whole ones bottom up
-    // through the tree: entries met from the left are earlier in preorder
-    // than all met from the right, which are collected and added last, right
-    // to left. Then the partial group after them.
-    Entry fromLeft = scan(first, firstWhole * kGroupSize, none);
-    Entry fromRight{kAbsent, static_cast<Position>(last), true};
-    for (std::size_t low = firstWhole + groupLeaves_, high = lastWhole + groupLeaves_; low < high;
-         low /= 2, high /= 2) {
-        if ((low & 1) != 0)
-            fromLeft = better(fromLeft, tree_[low++]);
-        if ((high & 1) != 0)
-            fromRight = better(tree_[--high], fromRight);
+std::size_t CandidateIndex::firstPositionOf(const Found& winner) const {
+    std::size_t index = winner.index;
+    for (std::size_t level = winner.level; level > 0; --level) {
+        const double* values = below(level, index).values;
+        std::size_t slot = 0;
+        while (values[slot] != winner.value)
+            ++slot;
+        assert(slot < kGroupSize && "a value above the positions is out of date");
+        index = index * kGroupSize + slot;
     }
-    return scan(lastWhole * kGroupSize, last, better(fromLeft, fromRight));
+    return index;
+}
+
+CandidateIndex::Entry CandidateIndex::entryOf(const Found& winner, std::size_t first) const {
+    if (winner.level == kNoLevel)
+        return {kAbsent, static_cast<Position>(first), true};
+    return at(firstPositionOf(winner));
+}
+
+CandidateIndex::Entry CandidateIndex::bestAcrossGroups(std::size_t first, std::size_t last) const {
+    // Level by level: the partial group at each end, then up to the whole
+    // groups between them. Values met from the left are earlier in preorder
+    // than all met from the right, which are collected and added last, right
+    // to left.
+    Found fromLeft = kNothing;
+    Found fromRight = kNothing;
+    std::size_t low = first;
+    std::size_t high = last;
+    for (std::size_t level = 0;; ++level) {
+        const std::size_t lowWhole = roundUp(low);
+        const std::size_t highWhole = roundDown(high);
+        if (lowWhole >= highWhole) {
+            fromLeft = scan(level, low, high, fromLeft);
+            break;
+        }
+        fromLeft = scan(level, low, lowWhole, fromLeft);
+        fromRight = better(scan(level, highWhole, high, kNothing), fromRight);
+        low = lowWhole / kGroupSize;
+        high = highWhole / kGroupSize;
+    }
+    return entryOf(better(fromLeft, fromRight), first);
 }

@@ -11,40 +11,35 @@
 
 // The best candidate of any subtree in O(log n): the revenue of every
 // candidate, or an upper bound on it where the search knows no more, in
-// preorder, and a tournament tree above them. Removed positions and
-// not-a-number revenues hold the lowest double, below every revenue the
-// search can queue. Each tournament entry keeps the first position, in
-// preorder, of the highest value below it.
+// preorder, and the highest of them at every level of an eight-way tree
+// above. Removed positions and not-a-number revenues hold the lowest double,
+// below every revenue the search can queue.
 //
-// The values lie in groups of eight, one cache line each, and the tournament
-// starts at the groups, not at single positions: a change reads and writes
-// one line at the bottom, and the tree above is an eighth of the size, small
-// enough to stay in the caches on large trees. A query reads the partial
-// groups at its ends directly.
+// Every level is kept in groups of eight values, one cache line each, and a
+// value above the positions is the highest of one group of the level below.
+// So bringing an entry up to date reads one line, a change climbs a third as
+// many levels as in a binary tree, and the levels above the positions take
+// a seventh of their memory, small enough to stay in the caches on large
+// trees. A query reads the partial groups at its ends at each level, then
+// finds the first position holding the winning value by going down from it.
 //
 // A caller whose queries never cross the bounds of its blocks (ranges of
-// positions that do not overlap) may refresh a block alone: the entries that
+// positions that do not overlap) may refresh a block alone: the values that
 // reach past it are left out of date, and no query inside a block reads them.
 // The search's blocks are the subtrees of the root's children, so on a wide
-// tree a change costs a few entries, not a climb to the top.
+// tree a change costs a few values, not a climb to the top.
 class CandidateIndex {
 public:
     // Every position in [0, count) a candidate, each revenue exact.
     template <typename RevenueOf>
     void reset(std::size_t count, RevenueOf&& revenueOf) {
-        const std::size_t groups = (count + kGroupSize - 1) / kGroupSize;
-        groupLeaves_ = 1;
-        while (groupLeaves_ < groups)
-            groupLeaves_ *= 2;
-        groups_.assign(groupLeaves_, Group{});
-        exact_.assign(groupLeaves_, kAllExact);
+        layOutLevels(count);
         for (std::size_t position = 0; position < count; ++position)
-            value(position) = valueOf(revenueOf(position));
-        tree_.resize(2 * groupLeaves_);
-        for (std::size_t group = 0; group < groupLeaves_; ++group)
-            pullGroup(group);
-        for (std::size_t entry = groupLeaves_; entry-- > 1;)
-            pull(entry);
+            value(0, position) = valueOf(revenueOf(position));
+        for (std::size_t level = 1; level < levelStart_.size(); ++level) {
+            for (std::size_t index = 0; index < valuesAt(level); ++index)
+                pull(level, index);
+        }
         pending_.clear();
     }
     // Takes the position out at once.
@@ -54,28 +49,27 @@ public:
     }
     // Many changes at once: each sets only its own value, to the exact
     // revenue or to an upper bound on it, and `refresh` then brings every
-    // entry above them up to date once, so that a run of k neighbouring
+    // value above them up to date once, so that a run of k neighbouring
     // positions costs O(k + log n), not O(k log n).
     void stage(std::size_t position, double value, bool exact) {
         const std::size_t group = position / kGroupSize;
-        this->value(position) = valueOf(value);
+        this->value(0, position) = valueOf(value);
         const auto bit = static_cast<std::uint8_t>(1U << (position % kGroupSize));
         exact_[group] = static_cast<std::uint8_t>(exact ? exact_[group] | bit : exact_[group] & ~bit);
-        const std::size_t entry = groupLeaves_ + group;
-        if (!pending_.empty() && (entry == pending_.back().last || entry == pending_.back().last + 1))
-            pending_.back().last = entry;
+        if (!pending_.empty() && (group == pending_.back().last || group == pending_.back().last + 1))
+            pending_.back().last = group;
         else
-            pending_.push_back({entry, entry});
+            pending_.push_back({group, group});
     }
     void stageRemoval(std::size_t position) { stage(position, kAbsent, true); }
-    // Brings every entry up to date.
-    void refresh() { refreshWithin(0, groupLeaves_ * kGroupSize); }
-    // Brings up to date the entries whose positions all lie in the block
+    // Brings every value up to date.
+    void refresh() { refreshWithin(0, valuesAt(0)); }
+    // Brings up to date the values whose positions all lie in the block
     // [first, last), which holds every staged position; from then on `best`
     // answers only ranges inside one block.
     void refreshWithin(std::size_t first, std::size_t last);
 
-    // A position's value, or the winner below a tournament entry.
+    // A position's value.
     struct Entry {
         double value; // the revenue, or an upper bound on it
         Position position;
@@ -83,7 +77,7 @@ public:
     };
     // What the index holds for one position.
     Entry at(std::size_t position) const {
-        return {value(position), static_cast<Position>(position), isExact(position)};
+        return {value(0, position), static_cast<Position>(position), isExact(position)};
     }
     bool isExact(std::size_t position) const {
         return (exact_[position / kGroupSize] >> (position % kGroupSize) & 1U) != 0;
@@ -91,7 +85,12 @@ public:
     // The highest value in [first, last) and the first position holding it;
     // when that is exact, no revenue in the range beats it, and none before it
     // in preorder equals it. Nothing may be staged.
-    Entry best(std::size_t first, std::size_t last) const;
+    Entry best(std::size_t first, std::size_t last) const {
+        assert(pending_.empty() && "staged values above the positions are out of date");
+        if (last - first <= kGroupSize) // most subtrees: no level above the positions to climb
+            return entryOf(scan(0, first, last, kNothing), first);
+        return bestAcrossGroups(first, last);
+    }
 
 private:
     static constexpr double kAbsent = std::numeric_limits<double>::lowest();
@@ -103,30 +102,50 @@ private:
     static_assert(sizeof(Group) == 64, "a group is one cache line");
 
     static double valueOf(double revenue) { return std::isnan(revenue) ? kAbsent : revenue; }
-    double& value(std::size_t position) { return groups_[position / kGroupSize].values[position % kGroupSize]; }
-    double value(std::size_t position) const { return groups_[position / kGroupSize].values[position % kGroupSize]; }
+    // Level 0 holds the positions; the value at `index` of a level above is
+    // the highest of the group at `index` of the level below.
+    double& value(std::size_t level, std::size_t index) {
+        return groups_[levelStart_[level] + index / kGroupSize].values[index % kGroupSize];
+    }
+    double value(std::size_t level, std::size_t index) const {
+        return groups_[levelStart_[level] + index / kGroupSize].values[index % kGroupSize];
+    }
+    const Group& below(std::size_t level, std::size_t index) const { return groups_[levelStart_[level - 1] + index]; }
+    std::size_t valuesAt(std::size_t level) const { return valueCount_[level]; }
 
+    // A winner while a query climbs: its value, and where it was met.
+    struct Found {
+        double value;
+        std::size_t level;
+        std::size_t index;
+    };
+    static constexpr std::size_t kNoLevel = std::numeric_limits<std::size_t>::max();
+    static constexpr Found kNothing{kAbsent, kNoLevel, 0};
     // The tie rule: a later value wins only when strictly higher, so that of
     // equal values the first in preorder wins.
-    static bool laterWins(double earlier, double later) { return later > earlier; }
-    static Entry better(const Entry& earlier, const Entry& later) {
-        return laterWins(earlier.value, later.value) ? later : earlier;
+    static Found better(const Found& earlier, const Found& later) {
+        return later.value > earlier.value ? later : earlier;
     }
-    // The winner of `best` and the positions [first, last) after it, read one by one.
-    Entry scan(std::size_t first, std::size_t last, Entry best) const;
-    void pullGroup(std::size_t group);
-    void pull(std::size_t entry);
-    // Pulls the parents of the staged runs, `levels` levels up.
+    // The winner of `best` and the values [first, last) of a level after it, read one by one.
+    Found scan(std::size_t level, std::size_t first, std::size_t last, Found best) const;
+    // The first position below a winner holding its value.
+    std::size_t firstPositionOf(const Found& winner) const;
+    Entry entryOf(const Found& winner, std::size_t first) const;
+    Entry bestAcrossGroups(std::size_t first, std::size_t last) const;
+
+    void layOutLevels(std::size_t count);
+    void pull(std::size_t level, std::size_t index);
+    // Pulls the parents of the staged runs, `levels` levels above the groups' own values.
     void climb(std::size_t levels);
 
     struct Run {
-        std::size_t first; // entries first to last, both included
+        std::size_t first; // indices first to last, both included, at the level being pulled
         std::size_t last;
     };
 
-    std::size_t groupLeaves_ = 1;
-    std::vector<Group> groups_;       // the values in preorder, eight to a group
-    std::vector<std::uint8_t> exact_; // a bit per position, a byte per group
-    std::vector<Entry> tree_;         // 1-based heap order; a leaf per group at [groupLeaves_, 2 * groupLeaves_)
-    std::vector<Run> pending_;        // staged groups' leaves, whose entries wait for `refresh`
+    std::vector<Group> groups_;           // every level, the positions first, eight values to a group
+    std::vector<std::size_t> levelStart_; // a level's first group
+    std::vector<std::size_t> valueCount_; // a level's values
+    std::vector<std::uint8_t> exact_;     // a bit per position, a byte per group
+    std::vector<Run> pending_;            // staged groups, whose values above wait for `refresh`
 };

@@ -59,10 +59,13 @@ protected:
         index_.reset(values_.size(), [&](std::size_t position) { return values_[position]; });
     }
     std::size_t below(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng_); }
-    // Few distinct values, so that ties are common.
+    // Half of them from few distinct values, so that ties are common; the
+    // rest from many, so that the highest of a large range changes too.
     double anyValue() {
-        const double values[] = {-1, 0, 0.5, 1, 1, 2, std::nan("")};
-        return values[below(7)];
+        const double few[] = {-1, 0, 0.5, 1, 1, 2, std::nan("")};
+        if (rng_() % 2 == 0)
+            return few[below(7)];
+        return static_cast<double>(below(64)) / 4;
     }
     void change(std::size_t position, bool exact) {
         values_[position] = anyValue();

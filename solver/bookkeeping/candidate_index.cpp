@@ -104,9 +104,9 @@ std::size_t CandidateIndex::firstPositionOf(const Found& winner) const {
     for (std::size_t level = winner.level; level > 0; --level) {
         const double* values = below(level, index).values;
         std::size_t slot = 0;
-        while (values[slot] != winner.value)
+        while (slot + 1 < kGroupSize && values[slot] != winner.value)
             ++slot;
-        assert(slot < kGroupSize && "a value above the positions is out of date");
+        assert(values[slot] == winner.value && "a value above the positions is out of date");
         index = index * kGroupSize + slot;
     }
     return index;

@@ -93,22 +93,42 @@ void CandidateIndex::pull(std::size_t level, std::size_t index) {
 }
 
 CandidateIndex::Found CandidateIndex::scan(std::size_t level, std::size_t first, std::size_t last, Found best) const {
-    const Group* groups = &groups_[levelStart_[level]];
-    for (std::size_t index = first; index < last; ++index)
-        best = better(best, {groups[index / kGroupSize].values[index % kGroupSize], level, index});
-    return best;
+    // The highest value of the part with no branch per value, the others
+    // masked with the lowest double: which of its positions holds it is
+    // found only for the winner of the whole query.
+    if (first == last)
+        return best;
+    const double* values = groups_[levelStart_[level] + first / kGroupSize].values;
+    const std::size_t from = first % kGroupSize;
+    const std::size_t to = from + (last - first);
+    double highest = kAbsent;
+    for (std::size_t slot = 0; slot < kGroupSize; ++slot) {
+        const double value = slot >= from && slot < to ? values[slot] : kAbsent;
+        highest = value > highest ? value : highest;
+    }
+    return laterWins(best.value, highest) ? Found{highest, level, first} : best;
+}
+
+CandidateIndex::Found CandidateIndex::scanNeighbours(std::size_t level, std::size_t first, std::size_t last,
+                                                     Found best) const {
+    const std::size_t split = std::min(roundUp(first + 1), last);
+    return scan(level, split, last, scan(level, first, split, best));
 }
 
 std::size_t CandidateIndex::firstPositionOf(const Found& winner) const {
-    std::size_t index = winner.index;
-    for (std::size_t level = winner.level; level > 0; --level) {
-        const double* values = below(level, index).values;
-        std::size_t slot = 0;
-        while (slot + 1 < kGroupSize && values[slot] != winner.value)
+    // The first slot of a group, from `from` on, holding the winner's value.
+    const auto firstHolding = [&](const Group& group, std::size_t from) {
+        std::size_t slot = from;
+        while (slot + 1 < kGroupSize && group.values[slot] != winner.value)
             ++slot;
-        assert(values[slot] == winner.value && "a value above the positions is out of date");
-        index = index * kGroupSize + slot;
-    }
+        assert(group.values[slot] == winner.value && "a value above the positions is out of date");
+        return slot;
+    };
+    std::size_t index = winner.index;
+    index =
+        roundDown(index) + firstHolding(groups_[levelStart_[winner.level] + index / kGroupSize], index % kGroupSize);
+    for (std::size_t level = winner.level; level > 0; --level)
+        index = index * kGroupSize + firstHolding(below(level, index), 0);
     return index;
 }
 
@@ -131,7 +151,7 @@ CandidateIndex::Entry CandidateIndex::bestAcrossGroups(std::size_t first, std::s
         const std::size_t lowWhole = roundUp(low);
         const std::size_t highWhole = roundDown(high);
         if (lowWhole >= highWhole) {
-            fromLeft = scan(level, low, high, fromLeft);
+            fromLeft = scanNeighbours(level, low, high, fromLeft);
             break;
         }
         fromLeft = scan(level, low, lowWhole, fromLeft);

@@ -87,9 +87,7 @@ public:
     // in preorder equals it. Nothing may be staged.
     Entry best(std::size_t first, std::size_t last) const {
         assert(pending_.empty() && "staged values above the positions are out of date");
-        if (last - first <= kGroupSize) // most subtrees: no level above the positions to climb
-            return entryOf(scan(0, first, last, kNothing), first);
-        return bestAcrossGroups(first, last);
+        return last - first <= kGroupSize ? bestAmongFew(first, last) : bestAcrossGroups(first, last);
     }
 
 private:
@@ -123,14 +121,27 @@ private:
     static constexpr Found kNothing{kAbsent, kNoLevel, 0};
     // The tie rule: a later value wins only when strictly higher, so that of
     // equal values the first in preorder wins.
+    static bool laterWins(double earlier, double later) { return later > earlier; }
     static Found better(const Found& earlier, const Found& later) {
-        return later.value > earlier.value ? later : earlier;
+        return laterWins(earlier.value, later.value) ? later : earlier;
     }
-    // The winner of `best` and the values [first, last) of a level after it, read one by one.
+    // The winner of `best` and the values [first, last) of a level after it,
+    // all in one group; a winner among them is held by where they begin.
     Found scan(std::size_t level, std::size_t first, std::size_t last, Found best) const;
+    // The same for [first, last) in one group or two neighbouring ones.
+    Found scanNeighbours(std::size_t level, std::size_t first, std::size_t last, Found best) const;
     // The first position below a winner holding its value.
     std::size_t firstPositionOf(const Found& winner) const;
     Entry entryOf(const Found& winner, std::size_t first) const;
+    // Most subtrees: a few positions, read one by one.
+    Entry bestAmongFew(std::size_t first, std::size_t last) const {
+        Entry best{kAbsent, static_cast<Position>(first), true};
+        for (std::size_t position = first; position < last; ++position) {
+            if (laterWins(best.value, value(0, position)))
+                best = at(position);
+        }
+        return best;
+    }
     Entry bestAcrossGroups(std::size_t first, std::size_t last) const;
 
     void layOutLevels(std::size_t count);

@@ -13,8 +13,8 @@
 //
 // The first candidates of a search, one per child of the root, arrive
 // together: they are sorted once, which costs far less than a heap of them
-// all. Later ones, at most one per child of the root at a time, wait in a
-// binary heap. The front is whichever of the two fronts the other waits behind.
+// all, and by their revenues' bits, which costs less than comparing them. Later ones, at most one per child of the root
+// at a time, wait in a binary heap. The front is whichever of the two fronts the other waits behind.
 class CandidateQueue {
 public:
     struct Entry {
@@ -34,9 +34,7 @@ public:
     // makes room for `count` of them at once.
     void expectFirst(std::size_t count) { first_.reserve(count); }
     void pushFirst(double revenue, std::size_t position) { first_.push_back({revenue, nextArrival_++, position}); }
-    void sortFirst() {
-        std::sort(first_.begin(), first_.end(), [](const Entry& a, const Entry& b) { return Behind{}(b, a); });
-    }
+    void sortFirst();
 
     void push(double revenue, std::size_t position) {
         later_.push_back({revenue, nextArrival_++, position});

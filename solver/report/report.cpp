@@ -11,37 +11,59 @@
 
 namespace {
 
-// The frontier sums of every node, in one preorder pass: each chosen node
-// adds itself, in walk order, to the sums of its nearest chosen ancestor
-// (or the root's), the only frontier it stands on.
-std::vector<FrontierSums> sumAllFrontiers(const PreorderLayout& layout) {
-    std::vector<FrontierSums> sums(layout.size());
-    std::vector<std::size_t> chosenAbove{0}; // nearest chosen ancestors, the root at the bottom
-    for (std::size_t position = 1; position < layout.size(); ++position) {
-        while (chosenAbove.size() > 1 && position >= layout.end(chosenAbove.back()))
-            chosenAbove.pop_back();
-        if (!layout.node(position)->chosen)
-            continue;
-        const std::size_t owner = chosenAbove.back();
-        sums[owner].add(layout.odds(owner), layout, position);
-        chosenAbove.push_back(position);
-    }
-    return sums;
-}
+// What the stake lines need before they are written, from one preorder pass
+// over the marks: the frontier sums of every chosen node that has chosen
+// nodes below it, and the text's length at most.
+struct ChosenFrontiers {
+    // Each chosen node adds itself, in walk order, to the sums of its
+    // nearest chosen ancestor, the only frontier it stands on (the root's
+    // is not needed). The sums lie in the preorder of their owners: an
+    // owner's first member comes before any later owner's.
+    std::vector<FrontierSums> sums;
+    std::vector<Position> owners;
+    std::size_t textLength = 0;
 
-// The text's length at most: every chosen node's line with both numbers at
-// their longest, and the reserve's line. Room reserved but never written
-// takes no memory.
-std::size_t longestReport(const PreorderLayout& layout) {
-    constexpr std::size_t kLineWithoutNumbersOrName = 64;
-    std::size_t length = kLineWithoutNumbersOrName + kLongestNumber;
-    for (std::size_t position = 1; position < layout.size(); ++position) {
-        const Node& node = *layout.node(position);
-        if (node.chosen)
-            length += kLineWithoutNumbersOrName + node.name.size() + 2 * kLongestNumber;
+    explicit ChosenFrontiers(const PreorderLayout& layout) {
+        // Every chosen node's line with both numbers at their longest, and
+        // the reserve's line. Room reserved but never written takes no memory.
+        constexpr std::size_t kLineWithoutNumbersOrName = 64;
+        textLength = kLineWithoutNumbersOrName + kLongestNumber;
+        struct Open {
+            std::size_t position;
+            std::size_t slot; // into `sums`, once a member is met
+        };
+        constexpr std::size_t kNoSlot = SIZE_MAX;
+        std::vector<Open> chosenAbove{{0, kNoSlot}}; // nearest chosen ancestors, the root at the bottom
+        for (std::size_t position = 1; position < layout.size(); ++position) {
+            while (chosenAbove.size() > 1 && position >= layout.end(chosenAbove.back().position))
+                chosenAbove.pop_back();
+            const Node& node = *layout.node(position);
+            if (!node.chosen)
+                continue;
+            textLength += kLineWithoutNumbersOrName + node.name.size() + 2 * kLongestNumber;
+            Open& owner = chosenAbove.back();
+            if (owner.position != 0) {
+                if (owner.slot == kNoSlot) {
+                    owner.slot = sums.size();
+                    sums.emplace_back();
+                    owners.push_back(static_cast<Position>(owner.position));
+                }
+                sums[owner.slot].add(layout.odds(owner.position), layout, position);
+            }
+            chosenAbove.push_back({position, kNoSlot});
+        }
     }
-    return length;
-}
+
+    // The sums of the chosen node at `position`, asked in preorder.
+    FrontierSums next(std::size_t position) {
+        if (nextOwner_ < owners.size() && owners[nextOwner_] == position)
+            return sums[nextOwner_++];
+        return {};
+    }
+
+private:
+    std::size_t nextOwner_ = 0;
+};
 
 void clearStakesFrom(const PreorderLayout& layout, std::size_t first) {
     for (std::size_t position = first; position < layout.size(); ++position)
@@ -74,9 +96,8 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
         clearStakes(layout);
         throw;
     }
-    const std::vector<FrontierSums> frontier = sumAllFrontiers(layout);
-
-    text.reserve(text.size() + longestReport(layout));
+    ChosenFrontiers frontiers(layout);
+    text.reserve(text.size() + frontiers.textLength);
 
     // The ancestors of the node at hand, root first: where each one's
     // subtree ends, and the wealth it hands its children. Two vectors in step
@@ -97,7 +118,7 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
         Node& node = *layout.node(position);
         const double sum = openSums.back();
         if (node.chosen) {
-            const FrontierSums& own = frontier[position];
+            const FrontierSums own = frontiers.next(position);
             // After a search that completed, this 1 − Q is not zero: the
             // search divided by the same sum of the same frontier in the same
             // order when it last set this node's residual revenue. So no

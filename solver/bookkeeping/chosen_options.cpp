@@ -4,9 +4,7 @@
 #include <bit>
 
 void ChosenOptions::reset(OptionTree& tree) {
-    layout_.layOut(tree);
-    for (std::size_t position = 0; position < layout_.size(); ++position)
-        layout_.node(position)->chosen = false;
+    layout_.layOut(tree); // every mark cleared
     chosen_.reset(layout_.size());
     frontierSteps_ = 0;
     chosenAncestorsMade_ = false;

@@ -11,10 +11,10 @@
 
 // The tree laid out in preorder and the options chosen in this search.
 //
-// "Chosen" is recorded in three places, all written by `reset` and
-// `markChosen` alone: the node's `chosen` flag (read by the report and the
-// tests), the chosen positions (frontiers are walked over them), and the
-// index of chosen ancestors.
+// "Chosen" is recorded in three places, all written by `reset` (the nodes'
+// flags through the layout it makes) and `markChosen` alone: the node's
+// `chosen` flag (read by the report and the tests), the chosen positions
+// (frontiers are walked over them), and the index of chosen ancestors.
 class ChosenOptions {
 public:
     static constexpr std::size_t kNone = PositionSet::kNone;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void PreorderLayout::layOut(const OptionTree& tree) {
+void PreorderLayout::layOut(OptionTree& tree) {
     places_.clear();
     places_.reserve(tree.optionNodes.size());
     nodes_.clear();
@@ -17,6 +17,7 @@ void PreorderLayout::layOut(const OptionTree& tree) {
     const auto enter = [&](Node& node, Position parent, Position top) {
         places_.push_back({node.prob, node.odds, parent, 0, top, static_cast<Position>(node.children.size())});
         nodes_.push_back(&node);
+        node.chosen = false;
     };
     enter(*tree.root, 0, 0);
     std::size_t current = 0;

@@ -39,8 +39,10 @@ public:
     // The most levels below the root, 0 when it has no children.
     std::size_t depth() const { return depth_; }
 
-    // Lays the tree out, reusing the memory of the last layout.
-    void layOut(const OptionTree& tree);
+    // Lays the tree out, reusing the memory of the last layout, and clears
+    // every node's `chosen` mark, as a search starts with none: the one
+    // visit of each node serves both.
+    void layOut(OptionTree& tree);
 
 private:
     struct alignas(32) Place {

@@ -4,17 +4,17 @@
 
 namespace {
 
-constexpr std::size_t kWay = 8; // values to a group, at every level
+constexpr std::size_t kGroup = CandidateIndex::kGroupSize;
 
-std::size_t roundUp(std::size_t index) { return (index + kWay - 1) / kWay * kWay; }
-std::size_t roundDown(std::size_t index) { return index / kWay * kWay; }
+std::size_t roundUp(std::size_t index) { return (index + kGroup - 1) / kGroup * kGroup; }
+std::size_t roundDown(std::size_t index) { return index / kGroup * kGroup; }
 
 // How many levels above the groups' own values hold a value whose groups all
 // lie in [first, last): as many as there are aligned ranges of 8, 64, …
 // groups that fit inside it.
 std::size_t levelsWithin(std::size_t first, std::size_t last) {
     std::size_t levels = 0;
-    for (std::size_t width = kWay; (first + width - 1) / width * width + width <= last; width *= kWay)
+    for (std::size_t width = kGroup; (first + width - 1) / width * width + width <= last; width *= kGroup)
         ++levels;
     return levels;
 }

@@ -17,7 +17,7 @@
 //
 // Every level is kept in groups of eight values, one cache line each, and a
 // value above the positions is the highest of one group of the level below.
-// So bringing an entry up to date reads one line, a change climbs a third as
+// So bringing a value up to date reads one line, a change climbs a third as
 // many levels as in a binary tree, and the levels above the positions take
 // a seventh of their memory, small enough to stay in the caches on large
 // trees. A query reads the partial groups at its ends at each level, then
@@ -30,6 +30,8 @@
 // tree a change costs a few values, not a climb to the top.
 class CandidateIndex {
 public:
+    static constexpr std::size_t kGroupSize = 8; // values to a group, at every level
+
     // Every position in [0, count) a candidate, each revenue exact.
     template <typename RevenueOf>
     void reset(std::size_t count, RevenueOf&& revenueOf) {
@@ -92,7 +94,6 @@ public:
 
 private:
     static constexpr double kAbsent = std::numeric_limits<double>::lowest();
-    static constexpr std::size_t kGroupSize = 8;
     static constexpr std::uint8_t kAllExact = 0xFF;
     struct alignas(64) Group {
         double values[kGroupSize] = {kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent};

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "solver/action_errors.h"
@@ -17,23 +18,24 @@ namespace {
 struct ChosenFrontiers {
     // Each chosen node adds itself, in walk order, to the sums of its
     // nearest chosen ancestor, the only frontier it stands on (the root's
-    // is not needed). The sums lie in the preorder of their owners: an
-    // owner's first member comes before any later owner's.
-    std::vector<FrontierSums> sums;
-    std::vector<Position> owners;
+    // is not needed). The sums lie in the preorder of their owners, as an
+    // owner's first member comes before any later owner's, and grow without
+    // being moved.
+    std::deque<FrontierSums> sums;
+    std::vector<bool> hasMembers; // a bit per position
     std::size_t textLength = 0;
 
-    explicit ChosenFrontiers(const PreorderLayout& layout) {
+    explicit ChosenFrontiers(const PreorderLayout& layout)
+        : hasMembers(layout.size(), false) {
         // Every chosen node's line with both numbers at their longest, and
         // the reserve's line. Room reserved but never written takes no memory.
         constexpr std::size_t kLineWithoutNumbersOrName = 64;
         textLength = kLineWithoutNumbersOrName + kLongestNumber;
         struct Open {
-            std::size_t position;
-            std::size_t slot; // into `sums`, once a member is met
+            Position position;
+            Position slot; // into `sums`, once a member is met
         };
-        constexpr std::size_t kNoSlot = SIZE_MAX;
-        std::vector<Open> chosenAbove{{0, kNoSlot}}; // nearest chosen ancestors, the root at the bottom
+        std::vector<Open> chosenAbove{{0, 0}}; // nearest chosen ancestors, the root at the bottom
         for (std::size_t position = 1; position < layout.size(); ++position) {
             while (chosenAbove.size() > 1 && position >= layout.end(chosenAbove.back().position))
                 chosenAbove.pop_back();
@@ -43,26 +45,22 @@ struct ChosenFrontiers {
             textLength += kLineWithoutNumbersOrName + node.name.size() + 2 * kLongestNumber;
             Open& owner = chosenAbove.back();
             if (owner.position != 0) {
-                if (owner.slot == kNoSlot) {
-                    owner.slot = sums.size();
+                if (!hasMembers[owner.position]) {
+                    hasMembers[owner.position] = true;
+                    owner.slot = static_cast<Position>(sums.size());
                     sums.emplace_back();
-                    owners.push_back(static_cast<Position>(owner.position));
                 }
                 sums[owner.slot].add(layout.odds(owner.position), layout, position);
             }
-            chosenAbove.push_back({position, kNoSlot});
+            chosenAbove.push_back({static_cast<Position>(position), 0});
         }
     }
 
     // The sums of the chosen node at `position`, asked in preorder.
-    FrontierSums next(std::size_t position) {
-        if (nextOwner_ < owners.size() && owners[nextOwner_] == position)
-            return sums[nextOwner_++];
-        return {};
-    }
+    FrontierSums next(std::size_t position) { return hasMembers[position] ? sums[nextSlot_++] : FrontierSums{}; }
 
 private:
-    std::size_t nextOwner_ = 0;
+    std::size_t nextSlot_ = 0;
 };
 
 void clearStakesFrom(const PreorderLayout& layout, std::size_t first) {

@@ -34,14 +34,14 @@ void searchAndReport(benchmark::State& bench) {
     OptionTree tree;
     StrategySolver solver;
     Build(tree, static_cast<std::size_t>(bench.range(0)));
-    std::size_t chosen = 0;
+    std::string report;
     for (auto _ : bench) {
-        const std::string report = Solve(tree, solver);
+        report = Solve(tree, solver);
         benchmark::DoNotOptimize(report.data());
-        chosen = lineCount(report);
     }
-    bench.counters["chosen"] = static_cast<double>(chosen);
-    if (Solve == program) { // how the search got its sums
+    bench.counters["chosen"] =
+        static_cast<double>(lineCount(report)); // counted outside the timing, as the floor counts none
+    if (Solve == program) {                     // how the search got its sums
         const SearchCounts counts = SearchProbe(solver).counts();
         bench.counters["addedUp"] = static_cast<double>(counts.revenues.addedUp);
         bench.counters["bounded"] = static_cast<double>(counts.revenues.bounded);

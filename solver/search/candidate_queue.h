@@ -8,13 +8,14 @@
 // The candidates waiting to be chosen, highest revenue first; a newcomer goes
 // behind every waiting candidate of equal revenue. Each entry keeps the
 // revenue it was queued with, which the search keeps valid while it waits
-// (see `choose` in search.cpp, which states the invariant). No two entries share an arrival, so the order
-// is total.
+// (see `choose` in search.cpp, which states the invariant). No two entries
+// share an arrival, so the order is total.
 //
 // The first candidates of a search, one per child of the root, arrive
 // together: they are sorted once, which costs far less than a heap of them
-// all, and by their revenues' bits, which costs less than comparing them. Later ones, at most one per child of the root
-// at a time, wait in a binary heap. The front is whichever of the two fronts the other waits behind.
+// all, and by their revenues' bits, which costs less than comparing them.
+// Later ones, at most one per child of the root at a time, wait in a binary
+// heap. The front is whichever of the two fronts the other waits behind.
 class CandidateQueue {
 public:
     struct Entry {

@@ -39,9 +39,9 @@ void searchAndReport(benchmark::State& bench) {
         report = Solve(tree, solver);
         benchmark::DoNotOptimize(report.data());
     }
-    bench.counters["chosen"] =
-        static_cast<double>(lineCount(report)); // counted outside the timing, as the floor counts none
-    if (Solve == program) {                     // how the search got its sums
+    // Counted outside the timing, as the floor counts none.
+    bench.counters["chosen"] = static_cast<double>(lineCount(report));
+    if (Solve == program) { // how the search got its sums
         const SearchCounts counts = SearchProbe(solver).counts();
         bench.counters["addedUp"] = static_cast<double>(counts.revenues.addedUp);
         bench.counters["bounded"] = static_cast<double>(counts.revenues.bounded);

@@ -8,6 +8,7 @@ constexpr std::size_t kGroup = CandidateIndex::kGroupSize;
 
 std::size_t roundUp(std::size_t index) { return (index + kGroup - 1) / kGroup * kGroup; }
 std::size_t roundDown(std::size_t index) { return index / kGroup * kGroup; }
+std::size_t groupsFor(std::size_t values) { return roundUp(values) / kGroup; }
 
 // How many levels above the groups' own values hold a value whose groups all
 // lie in [first, last): as many as there are aligned ranges of 8, 64, …
@@ -22,18 +23,19 @@ std::size_t levelsWithin(std::size_t first, std::size_t last) {
 } // namespace
 
 void CandidateIndex::layOutLevels(std::size_t count) {
-    levelStart_.clear();
-    valueCount_.clear();
-    std::size_t groups = 0;
-    for (std::size_t values = count;; values = (values + kGroupSize - 1) / kGroupSize) {
+    // The positions, then levels of a value per group below, up to a level
+    // of one value.
+    positions_ = count;
+    levelStart_.assign(1, 0);
+    std::size_t groups = groupsFor(count);
+    std::size_t values = count;
+    do {
+        values = groupsFor(values);
         levelStart_.push_back(groups);
-        valueCount_.push_back(values);
-        groups += (values + kGroupSize - 1) / kGroupSize;
-        if (values <= 1)
-            break;
-    }
+        groups += groupsFor(values);
+    } while (values > 1);
     groups_.assign(groups, Group{});
-    exact_.assign((count + kGroupSize - 1) / kGroupSize, kAllExact);
+    exact_.assign(groupsFor(count), kAllExact);
 }
 
 void CandidateIndex::refreshWithin(std::size_t first, std::size_t last) {
@@ -45,13 +47,9 @@ void CandidateIndex::refreshWithin(std::size_t first, std::size_t last) {
     const auto byFirst = [](const Run& a, const Run& b) { return a.first < b.first; };
     if (!std::is_sorted(pending_.begin(), pending_.end(), byFirst))
         std::sort(pending_.begin(), pending_.end(), byFirst);
-    assert(first < last && last <= valuesAt(0));
+    assert(first < last && last <= positions_);
     assert(pending_.empty()
            || (pending_.front().first >= first / kGroupSize && pending_.back().last <= (last - 1) / kGroupSize));
-    if (levelStart_.size() < 2) {
-        pending_.clear();
-        return;
-    }
     for (const Run& run : pending_) {
         for (std::size_t group = run.first; group <= run.last; ++group)
             pull(1, group);
@@ -98,7 +96,7 @@ CandidateIndex::Found CandidateIndex::scan(std::size_t level, std::size_t first,
     // found only for the winner of the whole query.
     if (first == last)
         return best;
-    const double* values = groups_[levelStart_[level] + first / kGroupSize].values;
+    const double* values = groupAt(level, first / kGroupSize).values;
     const std::size_t from = first % kGroupSize;
     const std::size_t to = from + (last - first);
     double highest = kAbsent;
@@ -125,8 +123,7 @@ std::size_t CandidateIndex::firstPositionOf(const Found& winner) const {
         return slot;
     };
     std::size_t index = winner.index;
-    index =
-        roundDown(index) + firstHolding(groups_[levelStart_[winner.level] + index / kGroupSize], index % kGroupSize);
+    index = roundDown(index) + firstHolding(groupAt(winner.level, index / kGroupSize), index % kGroupSize);
     for (std::size_t level = winner.level; level > 0; --level)
         index = index * kGroupSize + firstHolding(below(level, index), 0);
     return index;

@@ -39,7 +39,8 @@ public:
         for (std::size_t position = 0; position < count; ++position)
             value(0, position) = valueOf(revenueOf(position));
         for (std::size_t level = 1; level < levelStart_.size(); ++level) {
-            for (std::size_t index = 0; index < valuesAt(level); ++index)
+            const std::size_t values = levelStart_[level] - levelStart_[level - 1]; // a value per group below
+            for (std::size_t index = 0; index < values; ++index)
                 pull(level, index);
         }
         pending_.clear();
@@ -65,7 +66,7 @@ public:
     }
     void stageRemoval(std::size_t position) { stage(position, kAbsent, true); }
     // Brings every value up to date.
-    void refresh() { refreshWithin(0, valuesAt(0)); }
+    void refresh() { refreshWithin(0, positions_); }
     // Brings up to date the values whose positions all lie in the block
     // [first, last), which holds every staged position; from then on `best`
     // answers only ranges inside one block.
@@ -103,14 +104,15 @@ private:
     static double valueOf(double revenue) { return std::isnan(revenue) ? kAbsent : revenue; }
     // Level 0 holds the positions; the value at `index` of a level above is
     // the highest of the group at `index` of the level below.
+    Group& groupAt(std::size_t level, std::size_t group) { return groups_[levelStart_[level] + group]; }
+    const Group& groupAt(std::size_t level, std::size_t group) const { return groups_[levelStart_[level] + group]; }
     double& value(std::size_t level, std::size_t index) {
-        return groups_[levelStart_[level] + index / kGroupSize].values[index % kGroupSize];
+        return groupAt(level, index / kGroupSize).values[index % kGroupSize];
     }
     double value(std::size_t level, std::size_t index) const {
-        return groups_[levelStart_[level] + index / kGroupSize].values[index % kGroupSize];
+        return groupAt(level, index / kGroupSize).values[index % kGroupSize];
     }
-    const Group& below(std::size_t level, std::size_t index) const { return groups_[levelStart_[level - 1] + index]; }
-    std::size_t valuesAt(std::size_t level) const { return valueCount_[level]; }
+    const Group& below(std::size_t level, std::size_t index) const { return groupAt(level - 1, index); }
 
     // A winner while a query climbs: its value, and where it was met.
     struct Found {
@@ -156,8 +158,8 @@ private:
     };
 
     std::vector<Group> groups_;           // every level, the positions first, eight values to a group
-    std::vector<std::size_t> levelStart_; // a level's first group
-    std::vector<std::size_t> valueCount_; // a level's values
-    std::vector<std::uint8_t> exact_;     // a bit per position, a byte per group
-    std::vector<Run> pending_;            // staged groups, whose values above wait for `refresh`
+    std::vector<std::size_t> levelStart_; // a level's first group; the positions and at least one level above
+    std::size_t positions_ = 0;
+    std::vector<std::uint8_t> exact_; // a bit per position, a byte per group
+    std::vector<Run> pending_;        // staged groups, whose values above wait for `refresh`
 };

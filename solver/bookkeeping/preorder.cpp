@@ -7,16 +7,19 @@ void PreorderLayout::layOut(OptionTree& tree) {
     places_.reserve(tree.optionNodes.size());
     nodes_.clear();
     nodes_.reserve(tree.optionNodes.size());
+    ends_.clear();
+    ends_.reserve(tree.optionNodes.size());
 
     // Depth first, without recursion and without a stack: from the node at
     // hand down to its next child not yet laid out, or, when it has none
-    // left, back up to its parent. Until a node is left for good its `end`
+    // left, back up to its parent. Until a node is left for good its end
     // counts its children laid out so far; then it becomes one past its
     // subtree. A node is read only on the way down: going back up reads its
-    // place alone.
+    // place and end alone.
     const auto enter = [&](Node& node, Position parent, Position top) {
-        places_.push_back({node.prob, node.odds, parent, 0, top, static_cast<Position>(node.children.size())});
+        places_.push_back({node.prob, node.odds, parent, top, static_cast<Position>(node.children.size())});
         nodes_.push_back(&node);
+        ends_.push_back(0);
         node.chosen = false;
     };
     enter(*tree.root, 0, 0);
@@ -27,14 +30,14 @@ void PreorderLayout::layOut(OptionTree& tree) {
         Place& place = places_[current];
         if (place.childrenLeft > 0) {
             --place.childrenLeft;
-            Node& child = *nodes_[current]->children[place.end++];
+            Node& child = *nodes_[current]->children[ends_[current]++];
             const auto position = static_cast<Position>(places_.size());
             enter(child, static_cast<Position>(current), current == 0 ? position : place.top); // moves `place`
             current = position;
             depth_ = std::max(depth_, ++depth);
             continue;
         }
-        place.end = static_cast<Position>(places_.size());
+        ends_[current] = static_cast<Position>(places_.size());
         if (current == 0)
             return;
         current = place.parent;

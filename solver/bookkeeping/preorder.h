@@ -12,7 +12,10 @@
 // each search; adding an option only appends to the tree. What the search
 // reads of one position sits together in 32 aligned bytes, so that visiting
 // it costs one fetch from memory; the nodes themselves, which the search
-// touches only to mark its choices, lie apart.
+// touches only to mark its choices, lie apart. So do the subtrees' ends: a
+// frontier walk goes from member to member through them alone, each step
+// waiting on the one before, and an eighth of the places' memory stays
+// cached where the places would not.
 class PreorderLayout {
 public:
     std::size_t size() const { return places_.size(); }
@@ -21,7 +24,7 @@ public:
     double prob(std::size_t position) const { return places_[position].prob; }          // nodes never change
     double odds(std::size_t position) const { return places_[position].odds; }          // once added
     std::size_t parent(std::size_t position) const { return places_[position].parent; } // the root's: 0
-    std::size_t end(std::size_t position) const { return places_[position].end; }       // one past the subtree
+    std::size_t end(std::size_t position) const { return ends_[position]; }             // one past the subtree
     // The child of the root whose subtree holds the position (the root's: 0).
     std::size_t top(std::size_t position) const { return places_[position].top; }
 
@@ -49,12 +52,12 @@ private:
         double prob;
         double odds;
         Position parent;
-        Position end;
         Position top;
         Position childrenLeft; // while laying out; it fills what would be padding
     };
     static_assert(sizeof(Place) == 32);
     std::vector<Place> places_;
     std::vector<Node*> nodes_;
+    std::vector<Position> ends_;
     std::size_t depth_ = 0;
 };

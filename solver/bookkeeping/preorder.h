@@ -9,32 +9,37 @@
 // The option tree laid out in preorder (a node before its children, children
 // in the order added), so that every subtree is the contiguous range
 // [position, end(position)). Built afresh, without recursion, at the start of
-// each search; adding an option only appends to the tree. What the search
-// reads of one position sits together in 32 aligned bytes, so that visiting
-// it costs one fetch from memory; the nodes themselves, which the search
-// touches only to mark its choices, lie apart. So do the subtrees' ends: a
-// frontier walk goes from member to member through them alone, each step
-// waiting on the one before, and an eighth of the places' memory stays
-// cached where the places would not.
+// each search; adding an option only appends to the tree.
+//
+// Each thing the search reads of a position lies in an array of its own,
+// as it reads them apart: the values (probability and odds, 16 aligned
+// bytes, read together whenever a sum or a revenue is made), the parents
+// (walked up one after the other), the subtrees' ends (walked from frontier
+// member to member) and the tops. A walk waits on each step before taking
+// the next, so it goes through a small array that stays cached where the
+// whole places would not; the values it finds are fetched afterwards, all
+// at once. The nodes themselves, which the search touches only to mark its
+// choices, lie apart as well.
 class PreorderLayout {
 public:
-    std::size_t size() const { return places_.size(); }
+    std::size_t size() const { return values_.size(); }
     // A reference to the slot, so that passing it on costs no fetch.
     Node* const& node(std::size_t position) const { return nodes_[position]; }
-    double prob(std::size_t position) const { return places_[position].prob; }          // nodes never change
-    double odds(std::size_t position) const { return places_[position].odds; }          // once added
-    std::size_t parent(std::size_t position) const { return places_[position].parent; } // the root's: 0
-    std::size_t end(std::size_t position) const { return ends_[position]; }             // one past the subtree
+    double prob(std::size_t position) const { return values_[position].prob; }    // nodes never change
+    double odds(std::size_t position) const { return values_[position].odds; }    // once added
+    std::size_t parent(std::size_t position) const { return parents_[position]; } // the root's: 0
+    std::size_t end(std::size_t position) const { return ends_[position]; }       // one past the subtree
     // The child of the root whose subtree holds the position (the root's: 0).
-    std::size_t top(std::size_t position) const { return places_[position].top; }
+    std::size_t top(std::size_t position) const { return tops_[position]; }
 
     // Start fetching from memory what a pass will read soon, so that the
-    // wait overlaps other work: a candidate's place and the slot of its node
-    // are read when it reaches the front of the queue, often within the same
-    // pass on a tree of few top-level subtrees; the node is written when the
-    // front candidate is chosen.
+    // wait overlaps other work: a candidate's values, parent and the slot of
+    // its node are read when it reaches the front of the queue, often within
+    // the same pass on a tree of few top-level subtrees; the node is written
+    // when the front candidate is chosen.
     void prefetchPlace(std::size_t position) const {
-        __builtin_prefetch(&places_[position]);
+        __builtin_prefetch(&values_[position]);
+        __builtin_prefetch(&parents_[position]);
         __builtin_prefetch(&nodes_[position]);
     }
     void prefetchNode(std::size_t position) const { __builtin_prefetch(nodes_[position], 1); }
@@ -48,16 +53,14 @@ public:
     void layOut(OptionTree& tree);
 
 private:
-    struct alignas(32) Place {
+    struct alignas(16) Values {
         double prob;
         double odds;
-        Position parent;
-        Position top;
-        Position childrenLeft; // while laying out; it fills what would be padding
     };
-    static_assert(sizeof(Place) == 32);
-    std::vector<Place> places_;
-    std::vector<Node*> nodes_;
+    std::vector<Values> values_;
+    std::vector<Position> parents_;
     std::vector<Position> ends_;
+    std::vector<Position> tops_;
+    std::vector<Node*> nodes_;
     std::size_t depth_ = 0;
 };

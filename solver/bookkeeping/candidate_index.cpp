@@ -1,6 +1,7 @@
 #include "solver/bookkeeping/candidate_index.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -35,6 +36,7 @@ void CandidateIndex::layOutLevels(std::size_t count) {
         groups += groupsFor(values);
     } while (values > 1);
     groups_.assign(groups, Group{});
+    firstSlots_.assign((groups - levelStart_[1]) * kGroupSize, 0);
     exact_.assign(groupsFor(count), kAllExact);
 }
 
@@ -81,13 +83,17 @@ void CandidateIndex::climb(std::size_t levels) {
 }
 
 void CandidateIndex::pull(std::size_t level, std::size_t index) {
-    // Pairwise, so that the comparisons do not wait on each other. Which of
-    // two equal values is kept does not matter: a query compares values only,
-    // and reads the winner's own at its position.
+    // Pairwise, so that the comparisons do not wait on each other; then the
+    // first slot holding the highest, from a bit per slot that holds it.
     const double* values = below(level, index).values;
     const auto higher = [](double a, double b) { return b > a ? b : a; };
-    value(level, index) = higher(higher(higher(values[0], values[1]), higher(values[2], values[3])),
-                                 higher(higher(values[4], values[5]), higher(values[6], values[7])));
+    const double highest = higher(higher(higher(values[0], values[1]), higher(values[2], values[3])),
+                                  higher(higher(values[4], values[5]), higher(values[6], values[7])));
+    unsigned holding = 0;
+    for (unsigned slot = 0; slot < kGroupSize; ++slot)
+        holding |= static_cast<unsigned>(values[slot] == highest) << slot;
+    value(level, index) = highest;
+    firstSlotBelow(level, index) = static_cast<std::uint8_t>(std::countr_zero(holding));
 }
 
 CandidateIndex::Found CandidateIndex::scan(std::size_t level, std::size_t first, std::size_t last, Found best) const {
@@ -114,25 +120,27 @@ CandidateIndex::Found CandidateIndex::scanNeighbours(std::size_t level, std::siz
 }
 
 std::size_t CandidateIndex::firstPositionOf(const Found& winner) const {
-    // The first slot of a group, from `from` on, holding the winner's value.
-    const auto firstHolding = [&](const Group& group, std::size_t from) {
-        std::size_t slot = from;
-        while (slot + 1 < kGroupSize && group.values[slot] != winner.value)
-            ++slot;
-        assert(group.values[slot] == winner.value && "a value above the positions is out of date");
-        return slot;
-    };
-    std::size_t index = winner.index;
-    index = roundDown(index) + firstHolding(groupAt(winner.level, index / kGroupSize), index % kGroupSize);
+    // The winner's own group was just read by the query: the first slot
+    // from where the winner was met holding its value. Below, the bytes.
+    const double* values = groupAt(winner.level, winner.index / kGroupSize).values;
+    std::size_t slot = winner.index % kGroupSize;
+    while (slot + 1 < kGroupSize && values[slot] != winner.value)
+        ++slot;
+    assert(values[slot] == winner.value && "a value above the positions is out of date");
+    std::size_t index = roundDown(winner.index) + slot;
     for (std::size_t level = winner.level; level > 0; --level)
-        index = index * kGroupSize + firstHolding(below(level, index), 0);
+        index = index * kGroupSize + firstSlotBelow(level, index);
+    assert(value(0, index) == winner.value && "a value above the positions is out of date");
     return index;
 }
 
 CandidateIndex::Entry CandidateIndex::entryOf(const Found& winner, std::size_t first) const {
     if (winner.level == kNoLevel)
         return {kAbsent, static_cast<Position>(first), true};
-    return at(firstPositionOf(winner));
+    const std::size_t position = firstPositionOf(winner);
+    // The winner's value equals the position's own (a zero's sign aside), and is
+    // taken as it stands, not read again from a line far from the rest.
+    return {winner.value, static_cast<Position>(position), isExact(position)};
 }
 
 CandidateIndex::Entry CandidateIndex::bestAcrossGroups(std::size_t first, std::size_t last) const {

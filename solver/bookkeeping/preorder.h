@@ -33,13 +33,14 @@ public:
     std::size_t top(std::size_t position) const { return tops_[position]; }
 
     // Start fetching from memory what a pass will read soon, so that the
-    // wait overlaps other work: a candidate's values, parent and the slot of
-    // its node are read when it reaches the front of the queue, often within
-    // the same pass on a tree of few top-level subtrees; the node is written
-    // when the front candidate is chosen.
+    // wait overlaps other work: a candidate's values, parent, top and the
+    // slot of its node are read when it reaches the front of the queue, often
+    // within the same pass on a tree of few top-level subtrees; the node is
+    // written when the front candidate is chosen.
     void prefetchPlace(std::size_t position) const {
         __builtin_prefetch(&values_[position]);
         __builtin_prefetch(&parents_[position]);
+        __builtin_prefetch(&tops_[position]);
         __builtin_prefetch(&nodes_[position]);
     }
     void prefetchNode(std::size_t position) const { __builtin_prefetch(nodes_[position], 1); }

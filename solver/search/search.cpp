@@ -94,6 +94,10 @@ Node* chooseNext(SearchState& state) {
         const std::size_t front = state.priorityQueue.front().position;
         state.priorityQueue.popFront();
         layout.prefetchNode(front); // marked if chosen, after the check below
+        // The next front is most often the one behind it now, on a wide tree
+        // at a place no pass has read yet.
+        if (!state.priorityQueue.empty())
+            layout.prefetchPlace(state.priorityQueue.front().position);
         if (wouldOverdrawChosenAncestor(state.chosen, state.frontiers, front)) {
             state.revenues.passOver(front);
             addBestToPriorityQueue(state, layout.top(front));

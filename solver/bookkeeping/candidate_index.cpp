@@ -1,7 +1,6 @@
 #include "solver/bookkeeping/candidate_index.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -83,17 +82,25 @@ void CandidateIndex::climb(std::size_t levels) {
 }
 
 void CandidateIndex::pull(std::size_t level, std::size_t index) {
-    // Pairwise, so that the comparisons do not wait on each other; then the
-    // first slot holding the highest, from a bit per slot that holds it.
+    // Pairwise, so that the comparisons do not wait on each other, each
+    // keeping the earlier slot of two equal values: the winner is the first
+    // slot holding the highest. No branch on the values: which slot wins is
+    // anyone's guess.
+    struct Held {
+        double value;
+        unsigned slot;
+    };
     const double* values = below(level, index).values;
-    const auto higher = [](double a, double b) { return b > a ? b : a; };
-    const double highest = higher(higher(higher(values[0], values[1]), higher(values[2], values[3])),
-                                  higher(higher(values[4], values[5]), higher(values[6], values[7])));
-    unsigned holding = 0;
-    for (unsigned slot = 0; slot < kGroupSize; ++slot)
-        holding |= static_cast<unsigned>(values[slot] == highest) << slot;
-    value(level, index) = highest;
-    firstSlotBelow(level, index) = static_cast<std::uint8_t>(std::countr_zero(holding));
+    const auto held = [&](unsigned slot) { return Held{values[slot], slot}; };
+    const auto higher = [](Held earlier, Held later) {
+        const auto laterIsHigher = static_cast<unsigned>(laterWins(earlier.value, later.value));
+        return Held{later.value > earlier.value ? later.value : earlier.value,
+                    earlier.slot + (later.slot - earlier.slot) * laterIsHigher};
+    };
+    const Held highest = higher(higher(higher(held(0), held(1)), higher(held(2), held(3))),
+                                higher(higher(held(4), held(5)), higher(held(6), held(7))));
+    value(level, index) = highest.value;
+    firstSlotBelow(level, index) = static_cast<std::uint8_t>(highest.slot);
 }
 
 CandidateIndex::Found CandidateIndex::scan(std::size_t level, std::size_t first, std::size_t last, Found best) const {

@@ -35,7 +35,7 @@ void CandidateIndex::layOutLevels(std::size_t count) {
         groups += groupsFor(values);
     } while (values > 1);
     groups_.assign(groups, Group{});
-    firstSlots_.assign((groups - levelStart_[1]) * kGroupSize, 0);
+    firstHolding_.assign(levelStart_[1], 0);
     exact_.assign(groupsFor(count), kAllExact);
 }
 
@@ -81,26 +81,28 @@ void CandidateIndex::climb(std::size_t levels) {
     }
 }
 
-void CandidateIndex::pull(std::size_t level, std::size_t index) {
-    // Pairwise, so that the comparisons do not wait on each other, each
-    // keeping the earlier slot of two equal values: the winner is the first
-    // slot holding the highest. No branch on the values: which slot wins is
-    // anyone's guess.
-    struct Held {
-        double value;
-        unsigned slot;
-    };
-    const double* values = below(level, index).values;
-    const auto held = [&](unsigned slot) { return Held{values[slot], slot}; };
+// Pairwise, so that the comparisons do not wait on each other, each keeping
+// the earlier slot of two equal values. No branch on the values: which slot
+// wins is anyone's guess.
+CandidateIndex::Held CandidateIndex::highestIn(const Group& group) {
+    const auto held = [&](unsigned slot) { return Held{group.values[slot], slot}; };
     const auto higher = [](Held earlier, Held later) {
         const auto laterIsHigher = static_cast<unsigned>(laterWins(earlier.value, later.value));
         return Held{later.value > earlier.value ? later.value : earlier.value,
                     earlier.slot + (later.slot - earlier.slot) * laterIsHigher};
     };
-    const Held highest = higher(higher(higher(held(0), held(1)), higher(held(2), held(3))),
-                                higher(higher(held(4), held(5)), higher(held(6), held(7))));
+    return higher(higher(higher(held(0), held(1)), higher(held(2), held(3))),
+                  higher(higher(held(4), held(5)), higher(held(6), held(7))));
+}
+
+void CandidateIndex::pull(std::size_t level, std::size_t index) {
+    // Only the level over the positions keeps the slot; a query reads the
+    // levels above it, which stay cached, value by value. Where it is not
+    // kept, finding it costs nothing: the compiler leaves it out.
+    const Held highest = highestIn(below(level, index));
     value(level, index) = highest.value;
-    firstSlotBelow(level, index) = static_cast<std::uint8_t>(highest.slot);
+    if (level == 1)
+        firstHolding_[index] = static_cast<std::uint8_t>(highest.slot);
 }
 
 CandidateIndex::Found CandidateIndex::scan(std::size_t level, std::size_t first, std::size_t last, Found best) const {
@@ -127,16 +129,20 @@ CandidateIndex::Found CandidateIndex::scanNeighbours(std::size_t level, std::siz
 }
 
 std::size_t CandidateIndex::firstPositionOf(const Found& winner) const {
-    // The winner's own group was just read by the query: the first slot
-    // from where the winner was met holding its value. Below, the bytes.
-    const double* values = groupAt(winner.level, winner.index / kGroupSize).values;
-    std::size_t slot = winner.index % kGroupSize;
-    while (slot + 1 < kGroupSize && values[slot] != winner.value)
-        ++slot;
-    assert(values[slot] == winner.value && "a value above the positions is out of date");
-    std::size_t index = roundDown(winner.index) + slot;
-    for (std::size_t level = winner.level; level > 0; --level)
-        index = index * kGroupSize + firstSlotBelow(level, index);
+    // The first slot of a group, from `from` on, holding the winner's value.
+    const auto firstHolding = [&](const Group& group, std::size_t from) {
+        std::size_t slot = from;
+        while (slot + 1 < kGroupSize && group.values[slot] != winner.value)
+            ++slot;
+        assert(group.values[slot] == winner.value && "a value above the positions is out of date");
+        return slot;
+    };
+    std::size_t index = winner.index;
+    index = roundDown(index) + firstHolding(groupAt(winner.level, index / kGroupSize), index % kGroupSize);
+    for (std::size_t level = winner.level; level > 1; --level)
+        index = index * kGroupSize + firstHolding(below(level, index), 0);
+    if (winner.level > 0)
+        index = index * kGroupSize + firstHolding_[index];
     assert(value(0, index) == winner.value && "a value above the positions is out of date");
     return index;
 }

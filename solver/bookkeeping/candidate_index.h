@@ -20,11 +20,12 @@
 // So bringing a value up to date reads one line, a change climbs a third as
 // many levels as in a binary tree, and the levels above the positions take
 // a seventh of their memory, small enough to stay in the caches on large
-// trees. Beside each value above the positions, a byte says which slot of
-// its group below first holds it. A query reads the partial groups at its
-// ends at each level, then finds the first position holding the winning
-// value by going down from it through those bytes alone, an eighth of a
-// line each, where reading the groups would wait on a line per level.
+// trees; the positions are not. So beside each value of the level above
+// them, a byte says which slot of its group of positions first holds it. A
+// query reads the partial groups at its ends at each level, then finds the
+// first position holding the winning value by going down from it, through
+// the groups to the level above the positions and from there through the
+// byte, not the positions' own line.
 //
 // A caller whose queries never cross the bounds of its blocks (ranges of
 // positions that do not overlap) may refresh a block alone: the values that
@@ -115,14 +116,6 @@ private:
     double value(std::size_t level, std::size_t index) const {
         return groupAt(level, index / kGroupSize).values[index % kGroupSize];
     }
-    // The slot of the group below the value at `index` of a level above the
-    // positions that first holds that value.
-    std::uint8_t& firstSlotBelow(std::size_t level, std::size_t index) {
-        return firstSlots_[(levelStart_[level] - levelStart_[1]) * kGroupSize + index];
-    }
-    std::uint8_t firstSlotBelow(std::size_t level, std::size_t index) const {
-        return firstSlots_[(levelStart_[level] - levelStart_[1]) * kGroupSize + index];
-    }
     const Group& below(std::size_t level, std::size_t index) const { return groupAt(level - 1, index); }
 
     // A winner while a query climbs: its value, and where it was met.
@@ -158,6 +151,13 @@ private:
     }
     Entry bestAcrossGroups(std::size_t first, std::size_t last) const;
 
+    // The highest value of a group, and the first slot holding it.
+    struct Held {
+        double value;
+        unsigned slot;
+    };
+    static Held highestIn(const Group& group);
+
     void layOutLevels(std::size_t count);
     void pull(std::size_t level, std::size_t index);
     // Pulls the parents of the staged runs, `levels` levels above the groups' own values.
@@ -168,9 +168,9 @@ private:
         std::size_t last;
     };
 
-    std::vector<Group> groups_;            // every level, the positions first, eight values to a group
-    std::vector<std::size_t> levelStart_;  // a level's first group; the positions and at least one level above
-    std::vector<std::uint8_t> firstSlots_; // a byte per value above the positions
+    std::vector<Group> groups_;              // every level, the positions first, eight values to a group
+    std::vector<std::size_t> levelStart_;    // a level's first group; the positions and at least one level above
+    std::vector<std::uint8_t> firstHolding_; // per group of positions, its first slot holding its highest
     std::size_t positions_ = 0;
     std::vector<std::uint8_t> exact_; // a bit per position, a byte per group
     std::vector<Run> pending_;        // staged groups, whose values above wait for `refresh`

@@ -15,14 +15,16 @@ void PreorderLayout::layOut(OptionTree& tree) {
     // Depth first, without recursion and without a stack: from the node at
     // hand down to its next child not yet laid out, or, when it has none
     // left, back up to its parent. Until a node is left for good its end
-    // counts its children laid out so far; then it becomes one past its
-    // subtree.
+    // counts its children still to lay out; then it becomes one past its
+    // subtree. A node is read only on the way down: going back up reads the
+    // arrays alone, which on a deep tree is the difference between a read
+    // from the cache and one from memory.
     std::size_t laidOut = 0;
     const auto enter = [&](Node& node, std::size_t parent, std::size_t top) {
         assert(laidOut < count);
         values_[laidOut] = {node.prob, node.odds};
         parents_[laidOut] = static_cast<Position>(parent);
-        ends_[laidOut] = 0;
+        ends_[laidOut] = static_cast<Position>(node.children.size());
         tops_[laidOut] = static_cast<Position>(top);
         nodes_[laidOut] = &node;
         node.chosen = false;
@@ -32,9 +34,9 @@ void PreorderLayout::layOut(OptionTree& tree) {
     std::size_t depth = 0;
     depth_ = 0;
     for (;;) {
-        const std::vector<std::unique_ptr<Node>>& children = nodes_[current]->children;
-        if (ends_[current] < children.size()) {
-            Node& child = *children[ends_[current]++];
+        if (ends_[current] > 0) {
+            const std::vector<std::unique_ptr<Node>>& children = nodes_[current]->children;
+            Node& child = *children[children.size() - ends_[current]--];
             current = enter(child, current, current == 0 ? laidOut : tops_[current]);
             depth_ = std::max(depth_, ++depth);
             continue;

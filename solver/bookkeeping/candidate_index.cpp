@@ -35,7 +35,7 @@ void CandidateIndex::layOutLevels(std::size_t count) {
         groups += groupsFor(values);
     } while (values > 1);
     groups_.assign(groups, Group{});
-    firstHolding_.assign(levelStart_[1], 0);
+    highestSlot_.assign(levelStart_[1], 0);
     exact_.assign(groupsFor(count), kAllExact);
 }
 
@@ -102,7 +102,7 @@ void CandidateIndex::pull(std::size_t level, std::size_t index) {
     const Held highest = highestIn(below(level, index));
     value(level, index) = highest.value;
     if (level == 1)
-        firstHolding_[index] = static_cast<std::uint8_t>(highest.slot);
+        highestSlot_[index] = static_cast<std::uint8_t>(highest.slot);
 }
 
 CandidateIndex::Found CandidateIndex::scan(std::size_t level, std::size_t first, std::size_t last, Found best) const {
@@ -142,7 +142,7 @@ std::size_t CandidateIndex::firstPositionOf(const Found& winner) const {
     for (std::size_t level = winner.level; level > 1; --level)
         index = index * kGroupSize + firstHolding(below(level, index), 0);
     if (winner.level > 0)
-        index = index * kGroupSize + firstHolding_[index];
+        index = index * kGroupSize + highestSlot_[index];
     assert(value(0, index) == winner.value && "a value above the positions is out of date");
     return index;
 }

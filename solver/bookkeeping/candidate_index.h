@@ -168,9 +168,9 @@ private:
         std::size_t last;
     };
 
-    std::vector<Group> groups_;              // every level, the positions first, eight values to a group
-    std::vector<std::size_t> levelStart_;    // a level's first group; the positions and at least one level above
-    std::vector<std::uint8_t> firstHolding_; // per group of positions, its first slot holding its highest
+    std::vector<Group> groups_;             // every level, the positions first, eight values to a group
+    std::vector<std::size_t> levelStart_;   // a level's first group; the positions and at least one level above
+    std::vector<std::uint8_t> highestSlot_; // per group of positions, its first slot holding its highest
     std::size_t positions_ = 0;
     std::vector<std::uint8_t> exact_; // a bit per position, a byte per group
     std::vector<Run> pending_;        // staged groups, whose values above wait for `refresh`

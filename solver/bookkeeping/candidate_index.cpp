@@ -82,8 +82,7 @@ void CandidateIndex::climb(std::size_t levels) {
 }
 
 // Pairwise, so that the comparisons do not wait on each other, each keeping
-// the earlier slot of two equal values. No branch on the values: which slot
-// wins is anyone's guess.
+// the earlier slot of two equal values.
 CandidateIndex::Held CandidateIndex::highestIn(const Group& group) {
     const auto held = [&](unsigned slot) { return Held{group.values[slot], slot}; };
     const auto higher = [](Held earlier, Held later) {

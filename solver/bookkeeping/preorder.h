@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/option_tree.h"
@@ -54,14 +56,39 @@ public:
     void layOut(OptionTree& tree);
 
 private:
+    // Laying out writes every entry of the arrays, so making room for more
+    // nodes leaves the new entries unset: zeros written first would only be
+    // written over at once, in the first search a pass over all the arrays.
+    template <typename T>
+    struct LeftUnset : std::allocator<T> {
+        using value_type = T;
+        template <typename U>
+        struct rebind {
+            using other = LeftUnset<U>;
+        };
+        LeftUnset() = default;
+        template <typename U>
+        LeftUnset(const LeftUnset<U>& /*stateless*/) noexcept {}
+        template <typename U>
+        void construct(U* place) noexcept {
+            ::new (static_cast<void*>(place)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* place, Args&&... args) {
+            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+        }
+    };
+    template <typename T>
+    using Array = std::vector<T, LeftUnset<T>>;
+
     struct alignas(16) Values {
         double prob;
         double odds;
     };
-    std::vector<Values> values_;
-    std::vector<Position> parents_;
-    std::vector<Position> ends_;
-    std::vector<Position> tops_;
-    std::vector<Node*> nodes_;
+    Array<Values> values_;
+    Array<Position> parents_;
+    Array<Position> ends_;
+    Array<Position> tops_;
+    Array<Node*> nodes_;
     std::size_t depth_ = 0;
 };

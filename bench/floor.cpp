@@ -17,7 +17,7 @@ std::string floorReport(const OptionTree& tree) {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.revenue > b.revenue; });
     std::string text;
-    text.reserve(candidates.size() * 80);
+    reserveReportText(text, candidates.size() * 80);
     for (const Candidate& candidate : candidates)
         appendStakeLine(text, candidate.node->name, candidate.node->odds, candidate.revenue);
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "solver/bookkeeping/preorder.h"
@@ -20,6 +21,10 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
 // One stake line, "Vsadit na možnost {name} s kurzem {odds} částku: {stake}\n",
 // both numbers through the number display.
 void appendStakeLine(std::string& text, const std::string& name, double odds, double stake);
+
+// Makes room for `bytes` more of `text` at once, in memory that is quick to
+// fill: a million stake lines run to tens of megabytes.
+void reserveReportText(std::string& text, std::size_t bytes);
 
 // Every node's `amount` to 0, for a search that ends without a report.
 void clearStakes(const PreorderLayout& layout);

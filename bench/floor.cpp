@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "solver/bookkeeping/huge_pages.h"
 #include "solver/report/report.h"
 
 std::string floorReport(const OptionTree& tree) {
@@ -10,7 +11,7 @@ std::string floorReport(const OptionTree& tree) {
         double revenue;
         const Node* node;
     };
-    std::vector<Candidate> candidates;
+    HugePageVector<Candidate> candidates; // as the search keeps its own
     candidates.reserve(tree.optionNodes.size());
     for (auto node = tree.optionNodes.begin() + 1; node != tree.optionNodes.end(); ++node)
         candidates.push_back({(*node)->prob * (*node)->odds, *node});

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"
 
 // The best candidate of any subtree in O(log n): the revenue of every
@@ -168,10 +169,10 @@ private:
         std::size_t last;
     };
 
-    std::vector<Group> groups_;             // every level, the positions first, eight values to a group
-    std::vector<std::size_t> levelStart_;   // a level's first group; the positions and at least one level above
-    std::vector<std::uint8_t> highestSlot_; // per group of positions, its first slot holding its highest
+    HugePageVector<Group> groups_;             // every level, the positions first, eight values to a group
+    std::vector<std::size_t> levelStart_;      // a level's first group; the positions and at least one level above
+    HugePageVector<std::uint8_t> highestSlot_; // per group of positions, its first slot holding its highest
     std::size_t positions_ = 0;
-    std::vector<std::uint8_t> exact_; // a bit per position, a byte per group
-    std::vector<Run> pending_;        // staged groups, whose values above wait for `refresh`
+    HugePageVector<std::uint8_t> exact_; // a bit per position, a byte per group
+    std::vector<Run> pending_;           // staged groups, whose values above wait for `refresh`
 };

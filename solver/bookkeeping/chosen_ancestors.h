@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
+#include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"
 
 // The nearest chosen ancestor of any position in O(log n), without walking
@@ -22,5 +22,5 @@ public:
 
 private:
     std::size_t leaves_ = 1;
-    std::vector<Position> largestEnd_; // 1-based heap order; leaves at [leaves_, 2 * leaves_)
+    HugePageVector<Position> largestEnd_; // 1-based heap order; leaves at [leaves_, 2 * leaves_)
 };

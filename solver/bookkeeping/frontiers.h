@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "solver/bookkeeping/chosen_options.h"
 #include "solver/bookkeeping/frontier.h"
+#include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"
 #include "solver/bookkeeping/running_sums.h"
 
@@ -58,8 +58,8 @@ private:
         Position size = 0;       // members, at most the positions there are
         Position slot = kNoSlot; // into `kept_`, or kNoSlot
     };
-    std::vector<Owner> owners_;
-    std::vector<RunningSums> kept_;
+    HugePageVector<Owner> owners_;
+    HugePageVector<RunningSums> kept_;
     std::size_t rootFrontierChanges_ = 0;
     std::size_t runningSumJoins_ = 0;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "model/option_tree.h"
+#include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"
 
 // The option tree laid out in preorder (a node before its children, children
@@ -60,7 +60,7 @@ private:
     // nodes leaves the new entries unset: zeros written first would only be
     // written over at once, in the first search a pass over all the arrays.
     template <typename T>
-    struct LeftUnset : std::allocator<T> {
+    struct LeftUnset : HugePageAllocator<T> {
         using value_type = T;
         template <typename U>
         struct rebind {

@@ -7,32 +7,11 @@
 
 #include "solver/action_errors.h"
 #include "solver/bookkeeping/frontier.h"
+#include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"
 #include "solver/report/number_display.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace {
-
-// Asks the kernel to back the whole pages of 2 MiB within [memory, memory +
-// bytes) with huge pages, where the system allows it when asked (Linux's
-// transparent huge pages, by default). Best done before they are first
-// written. A hint: refused, the pages stay small and the memory the same.
-void adviseHugePages(char* memory, std::size_t bytes) {
-#if defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(memory);
-    const std::uintptr_t first = (start + kHugePage - 1) / kHugePage * kHugePage;
-    const std::uintptr_t last = (start + bytes) / kHugePage * kHugePage;
-    if (first < last)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)memory;
-    (void)bytes;
-#endif
-}
 
 // What the stake lines need before they are written, from one preorder pass
 // over the marks: the frontier sums of every chosen node that has chosen
@@ -96,10 +75,6 @@ void clearStakes(const PreorderLayout& layout) { clearStakesFrom(layout, 0); }
 
 void reserveReportText(std::string& text, std::size_t bytes) {
     text.reserve(text.size() + bytes);
-    // Fresh memory costs a fault into the kernel at the first write to each
-    // page, 512 of them for every 2 MiB of small pages against one for a
-    // huge page. For the tens of megabytes of a million stake lines that was
-    // over a quarter of a press on a flat tree.
     adviseHugePages(text.data() + text.size(), text.capacity() - text.size());
 }
 

@@ -40,7 +40,7 @@ void CandidateQueue::sortFirst() {
         for (std::size_t place = 0; place < kDigits; ++place)
             ++starts[place][digit(key, place)];
     }
-    std::vector<Entry> sorted(count);
+    HugePageVector<Entry> sorted(count);
     for (std::size_t place = 0; place < kDigits; ++place) {
         std::array<std::size_t, kBuckets>& start = starts[place];
         if (start[digit(frontFirstKey(first_.front().revenue), place)] == count)

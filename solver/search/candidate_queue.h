@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/bookkeeping/huge_pages.h"
+
 // The candidates waiting to be chosen, highest revenue first; a newcomer goes
 // behind every waiting candidate of equal revenue. Each entry keeps the
 // revenue it was queued with, which the search keeps valid while it waits
@@ -67,8 +69,8 @@ private:
         return !later_.empty() && (nextFirst_ == first_.size() || Behind{}(first_[nextFirst_], later_.front()));
     }
 
-    std::vector<Entry> first_; // sorted, front first, from `nextFirst_` on
+    HugePageVector<Entry> first_; // sorted, front first, from `nextFirst_` on
     std::size_t nextFirst_ = 0;
-    std::vector<Entry> later_; // a heap
+    HugePageVector<Entry> later_; // a heap
     std::uint64_t nextArrival_ = 0;
 };

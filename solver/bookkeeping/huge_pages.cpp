@@ -26,16 +26,13 @@ void adviseHugePages(void* memory, std::size_t bytes) {
 #endif
 }
 
-// Not aligned to a huge page: the part of one at either end stays in small
-// pages. Arrays that all began at the start of a huge page would keep their
-// entries of one index at the same place in the caches, and a walk reading
-// several of them at one position would push its own entries out (measured:
-// a deep tree 5–10 % slower to search).
+// Not aligned to a huge page: the part of one at either end of an array
+// stays in small pages. Arrays each aligned to a huge page made the search
+// of a deep tree 5–12 % slower here, most likely because the entries of one
+// index in several arrays then shared the same sets of the caches.
 void* allocateOnHugePages(std::size_t bytes) {
     void* memory = ::operator new(bytes);
     if (bytes >= kHugePage)
         adviseHugePages(memory, bytes);
     return memory;
 }
-
-void deallocateFromHugePages(void* memory, std::size_t bytes) noexcept { ::operator delete(memory, bytes); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
 // Memory that a search at a million options fills afresh: the arrays that
@@ -8,8 +9,8 @@
 //
 // The first write to each page of fresh memory is a fault into the kernel,
 // dear on any machine and dearer in a virtual one. With pages of 4 KiB a
-// million options took tens of thousands of them, a quarter or more of a
-// first press. So memory of 2 MiB or more is asked of the kernel as huge
+// million options took tens of thousands of them, up to half of a first
+// press. So memory of 2 MiB or more is asked of the kernel as huge
 // pages of 2 MiB, one fault where small pages take 512 (Linux's transparent
 // huge pages, which by default the system grants when asked). The request
 // is a hint: refused, the memory is the same, only slower to fill.
@@ -18,9 +19,9 @@
 // bytes). To be of use, before they are first written.
 void adviseHugePages(void* memory, std::size_t bytes);
 
-// From 2 MiB up, memory advised as above; less, the heap's as usual.
+// From 2 MiB up, memory advised as above; less, the heap's as usual. Either
+// is given back with `::operator delete`.
 void* allocateOnHugePages(std::size_t bytes);
-void deallocateFromHugePages(void* memory, std::size_t bytes) noexcept;
 
 template <typename T>
 struct HugePageAllocator {
@@ -29,7 +30,7 @@ struct HugePageAllocator {
     template <typename U>
     HugePageAllocator(const HugePageAllocator<U>& /*stateless*/) noexcept {}
     T* allocate(std::size_t count) { return static_cast<T*>(allocateOnHugePages(count * sizeof(T))); }
-    void deallocate(T* memory, std::size_t count) noexcept { deallocateFromHugePages(memory, count * sizeof(T)); }
+    void deallocate(T* memory, std::size_t /*count*/) noexcept { ::operator delete(memory); }
     template <typename U>
     bool operator==(const HugePageAllocator<U>& /*stateless*/) const noexcept {
         return true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <new>
+#include <memory>
 #include <vector>
 
 // Memory that a search at a million options fills afresh: the arrays that
@@ -10,27 +10,32 @@
 // The first write to each page of fresh memory is a fault into the kernel,
 // dear on any machine and dearer in a virtual one. With pages of 4 KiB a
 // million options took tens of thousands of them, up to half of a first
-// press. So memory of 2 MiB or more is asked of the kernel as huge
-// pages of 2 MiB, one fault where small pages take 512 (Linux's transparent
-// huge pages, which by default the system grants when asked). The request
-// is a hint: refused, the memory is the same, only slower to fill.
+// press. So such memory is asked of the kernel as huge pages of 2 MiB, one
+// fault where small pages take 512 (Linux's transparent huge pages, which by
+// default the system grants when asked). The request is a hint: refused,
+// the memory is the same, only slower to fill.
 
-// Asks for huge pages for the whole pages of 2 MiB within [memory, memory +
-// bytes). To be of use, before they are first written.
-void adviseHugePages(void* memory, std::size_t bytes);
+// Asks for huge pages for the whole pages of 2 MiB within [begin, end), if
+// there are any. To be of use, before they are first written.
+void adviseHugePages(void* begin, void* end);
 
-// From 2 MiB up, memory advised as above; less, the heap's as usual. Either
-// is given back with `::operator delete`.
-void* allocateOnHugePages(std::size_t bytes);
-
+// The standard allocator's memory, advised as above as soon as it is had.
+// The part of a huge page at either end of an array stays in small pages:
+// aligning each array to a huge page made the search of a deep tree 5–12 %
+// slower here, most likely because the entries of one index in several
+// arrays then shared the same sets of the caches.
 template <typename T>
 struct HugePageAllocator {
     using value_type = T;
     HugePageAllocator() = default;
     template <typename U>
     HugePageAllocator(const HugePageAllocator<U>& /*stateless*/) noexcept {}
-    T* allocate(std::size_t count) { return static_cast<T*>(allocateOnHugePages(count * sizeof(T))); }
-    void deallocate(T* memory, std::size_t /*count*/) noexcept { ::operator delete(memory); }
+    T* allocate(std::size_t count) {
+        T* memory = std::allocator<T>().allocate(count);
+        adviseHugePages(memory, memory + count);
+        return memory;
+    }
+    void deallocate(T* memory, std::size_t count) noexcept { std::allocator<T>().deallocate(memory, count); }
     template <typename U>
     bool operator==(const HugePageAllocator<U>& /*stateless*/) const noexcept {
         return true;

@@ -75,7 +75,7 @@ void clearStakes(const PreorderLayout& layout) { clearStakesFrom(layout, 0); }
 
 void reserveReportText(std::string& text, std::size_t bytes) {
     text.reserve(text.size() + bytes);
-    adviseHugePages(text.data() + text.size(), text.capacity() - text.size());
+    adviseHugePages(text.data() + text.size(), text.data() + text.capacity());
 }
 
 void appendStakeLine(std::string& text, const std::string& name, double odds, double stake) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "model/option_tree.h"
@@ -59,23 +58,15 @@ private:
     // Laying out writes every entry of the arrays, so making room for more
     // nodes leaves the new entries unset: zeros written first would only be
     // written over at once, in the first search a pass over all the arrays.
+    // Construction with a value is the standard one.
     template <typename T>
     struct LeftUnset : HugePageAllocator<T> {
-        using value_type = T;
-        template <typename U>
-        struct rebind {
-            using other = LeftUnset<U>;
-        };
         LeftUnset() = default;
         template <typename U>
         LeftUnset(const LeftUnset<U>& /*stateless*/) noexcept {}
         template <typename U>
         void construct(U* place) noexcept {
             ::new (static_cast<void*>(place)) U;
-        }
-        template <typename U, typename... Args>
-        void construct(U* place, Args&&... args) {
-            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
         }
     };
     template <typename T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +11,17 @@
 // A node owns its sub-events. Nodes are only ever appended, never removed; the
 // name and numbers never change once added, while `chosen` and `amount` are
 // written by each search and report.
-struct Node {
+struct Node final {
     // Odds before probability, as the dialog asks for them.
     Node(std::string name, Odds odds, Probability prob);
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node();
+
+    // Nodes are made one after the other in memory (node_pool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node) noexcept;
 
     std::string name;                            // exactly as typed
     double prob;                                 // absolute, not conditional on the parent

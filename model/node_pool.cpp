@@ -1,5 +1,6 @@
 #include "model/node_pool.h"
 
+#include <cstdint>
 #include <new>
 
 #include <sanitizer/asan_interface.h>
@@ -7,33 +8,65 @@
 // Under AddressSanitizer a place that holds no node is off limits, so that
 // reading a destroyed node is reported as it would be from the general heap.
 
+namespace {
+
+// Blocks are aligned to their size, so a place's block starts at the place's
+// address rounded down to it.
+constexpr std::align_val_t kBlockAlignment{NodePool::kBlockBytes};
+
+} // namespace
+
+NodePool::~NodePool() {
+    if (newest_ != nullptr) {
+        ASAN_UNPOISON_MEMORY_REGION(newest_, kBlockBytes);
+        ::operator delete(newest_, kBlockAlignment);
+    }
+}
+
 void* NodePool::take() {
     const std::lock_guard lock(mutex_);
-    if (givenBack_ != nullptr) {
-        GivenBack* place = givenBack_;
-        ASAN_UNPOISON_MEMORY_REGION(place, sizeof(Place));
-        givenBack_ = place->next;
-        return place;
-    }
-    if (unused_ == blockEnd_) {
-        blocks_.push_back(std::make_unique_for_overwrite<Place[]>(kPlacesPerBlock));
-        unused_ = blocks_.back().get();
-        blockEnd_ = unused_ + kPlacesPerBlock;
-        ASAN_POISON_MEMORY_REGION(unused_, kPlacesPerBlock * sizeof(Place));
+    if (newest_ == nullptr || unused_ == newest_ + kPlacesPerBlock) {
+        // A full block holds a node, so it stays held.
+        newest_ = static_cast<Place*>(::operator new(kBlockBytes, kBlockAlignment));
+        ::new (newest_) BlockHeader{0};
+        unused_ = newest_ + 1;
+        ++blocksHeld_;
+        ASAN_POISON_MEMORY_REGION(unused_, kBlockBytes - sizeof(Place));
     }
     Place* place = unused_++;
+    ++headerOf(place).nodes;
     ASAN_UNPOISON_MEMORY_REGION(place, sizeof(Place));
     return place;
 }
 
 void NodePool::giveBack(void* place) noexcept {
     const std::lock_guard lock(mutex_);
-    givenBack_ = ::new (place) GivenBack{givenBack_};
     ASAN_POISON_MEMORY_REGION(place, sizeof(Place));
+    BlockHeader& header = headerOf(place);
+    if (--header.nodes > 0)
+        return;
+    auto* block = static_cast<Place*>(static_cast<void*>(&header));
+    if (block == newest_) {
+        unused_ = newest_ + 1; // its places serve again, in order
+        return;
+    }
+    ASAN_UNPOISON_MEMORY_REGION(block, kBlockBytes);
+    ::operator delete(block, kBlockAlignment);
+    --blocksHeld_;
+}
+
+std::size_t NodePool::blocksHeld() const {
+    const std::lock_guard lock(mutex_);
+    return blocksHeld_;
 }
 
 NodePool& NodePool::shared() {
     // Never destroyed: a tree may outlive every other static object.
     static NodePool* const pool = new NodePool;
     return *pool;
+}
+
+NodePool::BlockHeader& NodePool::headerOf(void* place) {
+    const auto offset = reinterpret_cast<std::uintptr_t>(place) % kBlockBytes;
+    return *static_cast<BlockHeader*>(static_cast<void*>(static_cast<std::byte*>(place) - offset));
 }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <mutex>
-#include <vector>
 
 #include "model/node.h"
 
 // Places for nodes: each new node is given the place right after the last
-// one, in blocks that hold hundreds, and a destroyed node's place goes to the
-// next node made. Node's own operator new and delete use the shared pool.
+// one, in blocks that hold hundreds. Node's own operator new and delete use
+// the shared pool.
 //
 // Options are added one at a time, and the main window makes its tree item
 // and texts between one and the next, so nodes from the general heap lay
@@ -18,20 +16,31 @@
 // reads the chosen ones; nodes side by side share cache lines and pages.
 // The search over such a market took 95 ms from the general heap, 70 ms here.
 //
-// Blocks are kept until the pool is destroyed, the shared one never. Safe to
-// use from any thread.
+// A place is never handed out twice while its block holds a node: options
+// are never removed, only whole trees destroyed, and a block goes back to
+// the heap, or when it is the newest starts afresh, once its last node is
+// destroyed. Handing a destroyed node's place to the next node made would
+// scatter that tree over the places of the last one in the order they were
+// destroyed: the search over a chain of a million options made after
+// another tree was destroyed took six times as long.
+//
+// Safe to use from any thread.
 class NodePool {
 public:
-    static constexpr std::size_t kPlacesPerBlock = 64 * 1024 / sizeof(Node);
+    static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
 
     NodePool() = default;
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
+    ~NodePool(); // its nodes must be destroyed first
 
     // Room for one Node, uninitialised.
     void* take();
     // A place from take() whose node is destroyed.
     void giveBack(void* place) noexcept;
+
+    // Blocks taken from the heap and not yet given back.
+    std::size_t blocksHeld() const;
 
     // The pool of every Node the program makes.
     static NodePool& shared();
@@ -40,15 +49,17 @@ private:
     struct alignas(Node) Place {
         std::byte bytes[sizeof(Node)];
     };
-    // A place given back holds the next such place until it is taken again.
-    struct GivenBack {
-        GivenBack* next;
+    // A block's first place counts the nodes in the others.
+    struct BlockHeader {
+        std::size_t nodes;
     };
-    static_assert(sizeof(Place) >= sizeof(GivenBack) && alignof(Place) >= alignof(GivenBack));
+    static_assert(sizeof(Place) >= sizeof(BlockHeader) && alignof(Place) >= alignof(BlockHeader));
+    static constexpr std::size_t kPlacesPerBlock = kBlockBytes / sizeof(Place);
 
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<Place[]>> blocks_;
-    Place* unused_ = nullptr; // the rest of the newest block
-    Place* blockEnd_ = nullptr;
-    GivenBack* givenBack_ = nullptr; // the place given back last
+    static BlockHeader& headerOf(void* place);
+
+    mutable std::mutex mutex_;
+    Place* newest_ = nullptr; // the block places are handed out from
+    Place* unused_ = nullptr; // its first place not yet handed out
+    std::size_t blocksHeld_ = 0;
 };

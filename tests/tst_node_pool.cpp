@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,52 +12,59 @@ namespace {
 
 std::uintptr_t addressOf(const void* place) { return reinterpret_cast<std::uintptr_t>(place); }
 
-std::set<const Node*> nodesOf(const OptionTree& tree) { return {tree.optionNodes.begin(), tree.optionNodes.end()}; }
-
-void addChain(OptionTree& tree, std::size_t count) {
-    for (std::size_t parent = 0; parent < count; ++parent)
-        updateTree(tree, parent, "A", Odds{2}, Probability{0.5});
+// How often the next place is not right after the one before.
+std::size_t jumpsBetween(const std::vector<const void*>& places) {
+    std::size_t jumps = 0;
+    for (std::size_t i = 1; i < places.size(); ++i)
+        jumps += addressOf(places[i]) != addressOf(places[i - 1]) + sizeof(Node);
+    return jumps;
 }
+
+constexpr std::size_t kPlacesPerBlock = NodePool::kBlockBytes / sizeof(Node) - 1; // the first counts
 
 } // namespace
 
 // What the main window allocates between one option and the next must not
-// push the nodes apart: each place follows the last, but where a block ends.
+// push the nodes apart: each place follows the last but where a block ends.
 TEST(NodePool, PlacesFollowEachOtherWhateverIsAllocatedBetween) {
     NodePool pool;
     std::vector<std::unique_ptr<std::string>> between;
-    std::vector<void*> places;
-    for (std::size_t i = 0; i < 3 * NodePool::kPlacesPerBlock; ++i) {
+    std::vector<const void*> places;
+    for (std::size_t i = 0; i < 3 * kPlacesPerBlock; ++i) {
         places.push_back(pool.take());
         between.push_back(std::make_unique<std::string>(200, 'x'));
     }
-    std::size_t jumps = 0;
-    for (std::size_t i = 1; i < places.size(); ++i)
-        jumps += addressOf(places[i]) != addressOf(places[i - 1]) + sizeof(Node);
-    EXPECT_EQ(jumps, 2u); // into the second block and the third
-    for (void* place : places)
-        pool.giveBack(place);
+    EXPECT_EQ(jumpsBetween(places), 2u); // into the second block and the third
+    EXPECT_EQ(pool.blocksHeld(), 3u);
+    for (const void* place : places)
+        pool.giveBack(const_cast<void*>(place));
+    EXPECT_EQ(pool.blocksHeld(), 1u); // the newest, to start afresh from
+}
+
+// A tree made after another was destroyed lies side by side as well, not
+// over the last tree's places in the order its nodes were destroyed.
+TEST(NodePool, ATreeMadeAfterAnotherWasDestroyedLiesInOrder) {
+    const auto chainOf = [](OptionTree& tree, std::size_t count) {
+        for (std::size_t parent = 0; parent < count; ++parent)
+            updateTree(tree, parent, "A", Odds{2}, Probability{0.5});
+    };
+    { // a chain is destroyed from the root down, the opposite of a walk up
+        OptionTree first;
+        chainOf(first, 2 * kPlacesPerBlock);
+    }
+    OptionTree next;
+    chainOf(next, 2 * kPlacesPerBlock);
+    const std::vector<const void*> places(next.optionNodes.begin(), next.optionNodes.end());
+    EXPECT_LE(jumpsBetween(places), 3u);
 }
 
 TEST(NodePool, EveryNodeIsMadeInTheSharedPool) {
-    auto node = std::make_unique<Node>("A", Odds{2}, Probability{0.5});
-    const void* madeAt = node.get();
-    node.reset();
-    void* place = NodePool::shared().take(); // the place given back last
-    EXPECT_EQ(place, madeAt);
-    NodePool::shared().giveBack(place);
-}
-
-// Trees made and destroyed again and again, as the tests and benchmarks do,
-// take no more memory than the largest of them.
-TEST(NodePool, ADestroyedTreesPlacesServeTheNextTree) {
-    std::set<const Node*> firstTree;
-    {
-        OptionTree tree;
-        addChain(tree, 500);
-        firstTree = nodesOf(tree);
+    // Nodes from the general heap lie at least a heap chunk's header apart.
+    std::vector<std::unique_ptr<Node>> nodes;
+    std::vector<const void*> places;
+    for (int i = 0; i < 3; ++i) {
+        nodes.push_back(std::make_unique<Node>("A", Odds{2}, Probability{0.5}));
+        places.push_back(nodes.back().get());
     }
-    OptionTree next;
-    addChain(next, 500);
-    EXPECT_EQ(nodesOf(next), firstTree);
+    EXPECT_LE(jumpsBetween(places), 1u); // the newest block may end between them
 }

@@ -28,6 +28,8 @@
 class NodePool {
 public:
     static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+    // Nodes a block holds: its first place counts them.
+    static constexpr std::size_t kNodesPerBlock = kBlockBytes / sizeof(Node) - 1;
 
     NodePool() = default;
     NodePool(const NodePool&) = delete;
@@ -49,12 +51,12 @@ private:
     struct alignas(Node) Place {
         std::byte bytes[sizeof(Node)];
     };
-    // A block's first place counts the nodes in the others.
     struct BlockHeader {
         std::size_t nodes;
     };
     static_assert(sizeof(Place) >= sizeof(BlockHeader) && alignof(Place) >= alignof(BlockHeader));
-    static constexpr std::size_t kPlacesPerBlock = kBlockBytes / sizeof(Place);
+    static constexpr std::size_t kPlacesPerBlock = 1 + kNodesPerBlock;
+    static_assert(kPlacesPerBlock * sizeof(Place) <= kBlockBytes);
 
     static BlockHeader& headerOf(void* place);
 

@@ -20,8 +20,6 @@ std::size_t jumpsBetween(const std::vector<const void*>& places) {
     return jumps;
 }
 
-constexpr std::size_t kPlacesPerBlock = NodePool::kBlockBytes / sizeof(Node) - 1; // the first counts
-
 } // namespace
 
 // What the main window allocates between one option and the next must not
@@ -30,7 +28,7 @@ TEST(NodePool, PlacesFollowEachOtherWhateverIsAllocatedBetween) {
     NodePool pool;
     std::vector<std::unique_ptr<std::string>> between;
     std::vector<const void*> places;
-    for (std::size_t i = 0; i < 3 * kPlacesPerBlock; ++i) {
+    for (std::size_t i = 0; i < 3 * NodePool::kNodesPerBlock; ++i) {
         places.push_back(pool.take());
         between.push_back(std::make_unique<std::string>(200, 'x'));
     }
@@ -50,10 +48,10 @@ TEST(NodePool, ATreeMadeAfterAnotherWasDestroyedLiesInOrder) {
     };
     { // a chain is destroyed from the root down, the opposite of a walk up
         OptionTree first;
-        chainOf(first, 2 * kPlacesPerBlock);
+        chainOf(first, 2 * NodePool::kNodesPerBlock);
     }
     OptionTree next;
-    chainOf(next, 2 * kPlacesPerBlock);
+    chainOf(next, 2 * NodePool::kNodesPerBlock);
     const std::vector<const void*> places(next.optionNodes.begin(), next.optionNodes.end());
     EXPECT_LE(jumpsBetween(places), 3u);
 }

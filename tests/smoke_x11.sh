@@ -20,18 +20,23 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Xvfb picks a free display number and writes it to the pipe.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display number and writes it to the pipe. Without
+# -noreset the server resets whenever its last client leaves, and drops any
+# client that connects meanwhile: xdotool's polls below would then, now and
+# then, leave the program unable to connect as it starts.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# Polls every 20 ms for up to 20 s (xdotool's own --sync waits in 0.5 s steps).
+# Polls every 20 ms for up to 20 s (xdotool's own --sync waits in 0.5 s steps),
+# and gives up at once if the program has ended.
 find_window() {
     local id
     for _ in $(seq 1000); do
+        kill -0 "$program_pid" 2>/dev/null || return 1
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.02

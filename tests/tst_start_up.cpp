@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -46,6 +47,12 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     // Every window carries the program's icon; uninstalled, the built-in copy.
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(window.windowIcon().pixmap(64).isNull());
+    // ... which is the installed picture, pixel for pixel, decoded here by Qt's
+    // own reader.
+    const QImage installed = QImage(QStringLiteral(KELLY_DATA_DIR "/") + QGuiApplication::desktopFileName() + ".png")
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(installed.isNull());
+    EXPECT_EQ(window.windowIcon().pixmap(installed.size()).toImage(), installed);
     // The name a screen reader and the accessibility bus give the program,
     // while no window title gains a suffix.
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
+#include <QPixmap>
+
+#include "icon_pixels.h"
 
 namespace {
 
@@ -30,10 +34,12 @@ QAccessibleInterface* namedApplication(const QString& /*className*/, QObject* ob
 }
 
 // The copy of the icon built into the program, the same picture the package
-// installs, so that an uninstalled build shows it too. It is read the first
+// installs, so that an uninstalled build shows it too. It is made the first
 // time a window system asks for it, not at start-up: an offscreen window never
 // does, and looking it up in the icon themes cost 4–5 ms under X11, a tenth
-// of start-up. The desktop shows the installed one by the desktop entry.
+// of start-up. Its pixels were decoded when the program was built
+// (tools/icon_pixels.cpp): decoding the PNG here took another 3 ms. The
+// desktop shows the installed one by the desktop entry.
 class BuiltInIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -54,7 +60,8 @@ public:
 private:
     QIcon& loaded() {
         if (icon_.isNull())
-            icon_ = QIcon(QStringLiteral(":/icons/" KELLY_APP_ID ".png"));
+            icon_ = QIcon(QPixmap::fromImage(
+                QImage(kIconPixels, kIconWidth, kIconHeight, QImage::Format_ARGB32_Premultiplied)));
         return icon_;
     }
     QIcon icon_;

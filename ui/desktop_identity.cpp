@@ -60,8 +60,8 @@ public:
 private:
     QIcon& loaded() {
         if (icon_.isNull())
-            icon_ = QIcon(QPixmap::fromImage(
-                QImage(kIconPixels, kIconWidth, kIconHeight, QImage::Format_ARGB32_Premultiplied)));
+            icon_ = QIcon(
+                QPixmap::fromImage(QImage(kIconPixels, kIconWidth, kIconHeight, QImage::Format_ARGB32_Premultiplied)));
         return icon_;
     }
     QIcon icon_;

@@ -7,6 +7,7 @@
 //
 // The pixels are QImage::Format_ARGB32_Premultiplied, each a 32-bit word in
 // this machine's byte order: the header is for the program built here.
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 

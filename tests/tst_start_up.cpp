@@ -44,8 +44,8 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     EXPECT_TRUE(QFile::exists(QStringLiteral(KELLY_DATA_DIR "/") + QGuiApplication::desktopFileName() + ".desktop"))
         << QGuiApplication::desktopFileName().toStdString();
     EXPECT_EQ(QCoreApplication::applicationName(), QGuiApplication::desktopFileName());
-    // Every window carries the program's icon; uninstalled, the built-in copy.
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    // Every window carries the program's icon (the dialog's is checked below);
+    // uninstalled, the built-in copy.
     EXPECT_FALSE(window.windowIcon().pixmap(64).isNull());
     // ... which is the installed picture, pixel for pixel, decoded here by Qt's
     // own reader.
@@ -83,6 +83,7 @@ TEST(StartUp, ShowsTheMainWindowInCzechAndEndsWhenItCloses) {
     QTest::mouseClick(window.addButton(), Qt::LeftButton);
     const auto dialogs = window.findChildren<OptionDialog*>();
     ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.front()->windowIcon().pixmap(64).toImage(), window.windowIcon().pixmap(64).toImage());
     const QString texts = menuTexts(dialogs.front()->nameEntry()).join('|');
     EXPECT_TRUE(texts.contains(QStringLiteral("Vložit"))) << texts.toStdString();
 

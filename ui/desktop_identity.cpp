@@ -69,9 +69,10 @@ private:
 
 } // namespace
 
+QIcon programIcon() { return QIcon(new BuiltInIconEngine); }
+
 void presentToDesktop() {
     QCoreApplication::setApplicationName(QStringLiteral(KELLY_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(KELLY_APP_ID));
-    QApplication::setWindowIcon(QIcon(new BuiltInIconEngine));
     QAccessible::installFactory(namedApplication);
 }

@@ -13,11 +13,11 @@ inline QString programDescription() {
     return QStringLiteral("Spočítá, na které možnosti vsadit a jakou část kapitálu vsadit na každou");
 }
 
-// The program's icon. The main window sets it as its own and hands it to
-// every window it opens, each before it is shown. Set as the application's
-// icon instead, it would reach the X server twice for every window, as the
-// window is made and again as it is shown: 256 KB each time, and 5 ms of
-// start-up under X11 rather than 1.5.
+// The program's icon. The main window sets it as its own, and the windows it
+// opens, its children, show it as theirs. Set as the application's icon
+// instead, it would reach the X server twice for every window, as the window
+// is made and again as it is shown: 256 KB each time, and 5 ms of start-up
+// under X11 rather than 1.5.
 QIcon programIcon();
 
 // Tells the desktop which program this is, once the application object

@@ -46,6 +46,7 @@ MainWindow::MainWindow(OptionTree& tree, StrategySolver& solver, std::ostream& d
       addButton_(new QPushButton(QStringLiteral("Přidej možnost"))),
       solveButton_(new QPushButton(QStringLiteral("Najdi strategii"))) {
     setWindowTitle(programName());
+    // The windows it opens are its children and show its icon as theirs.
     setWindowIcon(programIcon());
 
     treeview_->setColumnCount(1);
@@ -96,12 +97,10 @@ StrategyWindow* MainWindow::solveOnClick() {
     return window;
 }
 
-// Every window the main window opens is shown here, with the main window's
-// icon. Dialogs open at the main window's left edge and strategy windows at
-// its right, over the tree and clear of the buttons, so that both buttons can
-// be pressed again; more of a kind cascade from the newest.
+// Dialogs open at the main window's left edge and strategy windows at its
+// right, over the tree and clear of the buttons, so that both buttons can be
+// pressed again; more of a kind cascade from the newest.
 void MainWindow::showPlaced(QWidget* window, const QWidget* newestOfItsKind, Edge edge) {
-    window->setWindowIcon(windowIcon());
     if (newestOfItsKind != nullptr)
         window->move(cascadedFrom(*newestOfItsKind));
     else

@@ -13,7 +13,8 @@ namespace {
 std::uintptr_t addressOf(const void* place) { return reinterpret_cast<std::uintptr_t>(place); }
 
 // How often the next place is not right after the one before.
-std::size_t jumpsBetween(const std::vector<const void*>& places) {
+template <typename Pointer>
+std::size_t jumpsBetween(const std::vector<Pointer>& places) {
     std::size_t jumps = 0;
     for (std::size_t i = 1; i < places.size(); ++i)
         jumps += addressOf(places[i]) != addressOf(places[i - 1]) + sizeof(Node);
@@ -27,15 +28,15 @@ std::size_t jumpsBetween(const std::vector<const void*>& places) {
 TEST(NodePool, PlacesFollowEachOtherWhateverIsAllocatedBetween) {
     NodePool pool;
     std::vector<std::unique_ptr<std::string>> between;
-    std::vector<const void*> places;
+    std::vector<void*> places;
     for (std::size_t i = 0; i < 3 * NodePool::kNodesPerBlock; ++i) {
         places.push_back(pool.take());
         between.push_back(std::make_unique<std::string>(200, 'x'));
     }
     EXPECT_EQ(jumpsBetween(places), 2u); // into the second block and the third
     EXPECT_EQ(pool.blocksHeld(), 3u);
-    for (const void* place : places)
-        pool.giveBack(const_cast<void*>(place));
+    for (void* place : places)
+        pool.giveBack(place);
     EXPECT_EQ(pool.blocksHeld(), 1u); // the newest, to start afresh from
 }
 
@@ -52,14 +53,13 @@ TEST(NodePool, ATreeMadeAfterAnotherWasDestroyedLiesInOrder) {
     }
     OptionTree next;
     chainOf(next, 2 * NodePool::kNodesPerBlock);
-    const std::vector<const void*> places(next.optionNodes.begin(), next.optionNodes.end());
-    EXPECT_LE(jumpsBetween(places), 3u);
+    EXPECT_LE(jumpsBetween(next.optionNodes), 3u);
 }
 
 TEST(NodePool, EveryNodeIsMadeInTheSharedPool) {
     // Nodes from the general heap lie at least a heap chunk's header apart.
     std::vector<std::unique_ptr<Node>> nodes;
-    std::vector<const void*> places;
+    std::vector<const Node*> places;
     for (int i = 0; i < 3; ++i) {
         nodes.push_back(std::make_unique<Node>("A", Odds{2}, Probability{0.5}));
         places.push_back(nodes.back().get());

@@ -5,8 +5,9 @@
 //
 //     icon_pixels PICTURE HEADER
 //
-// The pixels are QImage::Format_ARGB32_Premultiplied, each a 32-bit word in
-// this machine's byte order: the header is for the program built here.
+// The header names the pixels' format, kIconFormat, so that the program
+// reads them as they were written; each is a 32-bit word in this machine's
+// byte order: the header is for the program built here.
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
@@ -15,13 +16,20 @@
 #include <QImage>
 #include <QString>
 
+namespace {
+
+// What the window system takes without a conversion.
+constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fputs("usage: icon_pixels PICTURE HEADER\n", stderr);
         return 2;
     }
     const QString picturePath = QString::fromLocal8Bit(argv[1]);
-    const QImage picture = QImage(picturePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = QImage(picturePath).convertToFormat(kFormat);
     if (picture.isNull()) {
         std::fprintf(stderr, "icon_pixels: cannot read %s\n", argv[1]);
         return 1;
@@ -30,9 +38,11 @@ int main(int argc, char** argv) {
     header << "// Written while building by tools/icon_pixels.cpp from "
            << QFileInfo(picturePath).fileName().toStdString() << ".\n"
            << "#pragma once\n\n"
+           << "#include <QImage>\n\n"
            << "inline constexpr int kIconWidth = " << picture.width() << ";\n"
            << "inline constexpr int kIconHeight = " << picture.height() << ";\n"
-           << "// QImage::Format_ARGB32_Premultiplied, row after row.\n"
+           << "inline constexpr auto kIconFormat = static_cast<QImage::Format>(" << static_cast<int>(kFormat) << ");\n"
+           << "// Row after row.\n"
            << "alignas(4) inline constexpr unsigned char kIconPixels[] = {\n";
     const uchar* const bytes = picture.constBits();
     const auto count = static_cast<std::size_t>(picture.sizeInBytes());

@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleApplication>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
@@ -60,8 +60,7 @@ public:
 private:
     QIcon& loaded() {
         if (icon_.isNull())
-            icon_ = QIcon(
-                QPixmap::fromImage(QImage(kIconPixels, kIconWidth, kIconHeight, QImage::Format_ARGB32_Premultiplied)));
+            icon_ = QIcon(QPixmap::fromImage(QImage(kIconPixels, kIconWidth, kIconHeight, kIconFormat)));
         return icon_;
     }
     QIcon icon_;

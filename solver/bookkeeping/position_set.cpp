@@ -29,10 +29,12 @@ void PositionSet::insert(std::size_t position) {
     }
 }
 
-std::size_t PositionSet::nextFrom(std::size_t position) const {
-    // Up while the rest of the word holds nothing, then down to the lowest
-    // member below the first word found.
-    std::size_t level = 0;
+std::size_t PositionSet::nextFromAbove(std::size_t position) const {
+    // The rest of the word holds nothing: up while the rest of the word above
+    // holds nothing either, then down to the lowest member below the first
+    // word found.
+    std::size_t level = 1;
+    position = position / kWordBits + 1;
     for (;; ++level) {
         if (level == levels_.size())
             return kNone;

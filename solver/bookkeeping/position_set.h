@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -19,10 +20,22 @@ public:
     bool contains(std::size_t position) const {
         return (levels_[0][position / kWordBits] >> (position % kWordBits) & 1) != 0;
     }
-    // The first member at `position` or after it, or kNone.
-    std::size_t nextFrom(std::size_t position) const;
+    // The first member at `position` or after it, or kNone. Most often it
+    // lies in the same word, which is looked at here, without a call.
+    std::size_t nextFrom(std::size_t position) const {
+        const std::vector<std::uint64_t>& words = levels_[0];
+        const std::size_t index = position / kWordBits;
+        if (index < words.size()) {
+            const std::uint64_t rest = words[index] & (~std::uint64_t{0} << (position % kWordBits));
+            if (rest != 0)
+                return index * kWordBits + static_cast<std::size_t>(std::countr_zero(rest));
+        }
+        return nextFromAbove(position);
+    }
 
 private:
+    std::size_t nextFromAbove(std::size_t position) const;
+
     // levels_[0] has a bit per position; each higher level a bit per word below it.
     std::vector<std::vector<std::uint64_t>> levels_;
 };

@@ -46,13 +46,13 @@ inline Bounded checked(double low, double high) {
 // The next double above `x`, as std::nextafter(x, +∞) gives it, without the
 // library call: the bounds take several per choice.
 inline double nextUp(double x) {
-    if (std::isnan(x) || x == std::numeric_limits<double>::infinity())
+    if (!(x < std::numeric_limits<double>::infinity())) // not a number, or +∞
         return x;
-    if (x == 0)
-        return std::numeric_limits<double>::denorm_min();
-    // Doubles of one sign are ordered as their bit patterns, away from zero.
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    return std::bit_cast<double>(x > 0 ? bits + 1 : bits - 1);
+    // Doubles of one sign are ordered as their bit patterns, away from zero:
+    // one up from a positive pattern, one down from a negative one. Adding
+    // zero makes −0 into +0, whose next is the smallest double.
+    const auto bits = std::bit_cast<std::int64_t>(x + 0.0);
+    return std::bit_cast<double>(bits + (bits < 0 ? -1 : 1));
 }
 // The next double below `x`, as std::nextafter(x, −∞) gives it.
 inline double nextDown(double x) { return -nextUp(-x); }

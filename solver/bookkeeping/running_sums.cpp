@@ -19,10 +19,13 @@ void RunningSums::RunningSum::addInPlaceOf(double term, const RunningSum& leavin
 }
 
 Bounded RunningSums::RunningSum::sequential(std::size_t count, double termRounding) const {
+    // γ(m) = m·u ÷ (1 − m·u) without the division, which a bound waits on:
+    // for m·u ≤ 2^-20, 1 ÷ (1 − m·u) ≤ 1 + 2·m·u ≤ 1 + 2^-19. Sums that long,
+    // 2^32 terms and more, are never kept.
     const double m = count > 0 ? static_cast<double>(count - 1) : 0.0;
-    if (m * kUnitRoundoff >= 0.5)
+    if (m * kUnitRoundoff > 0x1p-20)
         return Bounded::unknown();
-    const double gamma = bounded::nextUp(m * kUnitRoundoff / (1 - m * kUnitRoundoff));
+    const double gamma = bounded::nextUp(m * kUnitRoundoff * (1 + 0x1p-19));
     const double perMagnitude = gamma + termRounding * (1 + gamma);
     const double spread = bounded::nextUp(2 * (error + perMagnitude * (magnitude + magnitudeError)));
     return bounded::checked(bounded::nextDown(total - spread), bounded::nextUp(total + spread));

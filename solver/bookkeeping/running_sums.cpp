@@ -20,8 +20,8 @@ void RunningSums::RunningSum::addInPlaceOf(double term, const RunningSum& leavin
 
 Bounded RunningSums::RunningSum::sequential(std::size_t count, double termRounding) const {
     // γ(m) = m·u ÷ (1 − m·u) without the division, which a bound waits on:
-    // for m·u ≤ 2^-20, 1 ÷ (1 − m·u) ≤ 1 + 2·m·u ≤ 1 + 2^-19. Sums that long,
-    // 2^32 terms and more, are never kept.
+    // for m·u ≤ 2^-20, 1 ÷ (1 − m·u) ≤ 1 + 2·m·u ≤ 1 + 2^-19. Beyond that,
+    // at 2^33 terms, no bounds are given; the counts kept here stop below 2^32.
     const double m = count > 0 ? static_cast<double>(count - 1) : 0.0;
     if (m * kUnitRoundoff > 0x1p-20)
         return Bounded::unknown();

@@ -5,7 +5,10 @@
 // bare QPlainTextEdit of the report area's size, given the same text as a
 // QString, shown and scrolled to the end the same way, plus the least the
 // core must do (floor.h). The iteration time is the press; the counters give
-// the bare text area, the core's floor and the press over the two.
+// the bare text area, the core's floor and the press over the two. The
+// report area keeps its lines whole rather than wrapping them at its width,
+// which can cost a text area more: every other iteration times a bare area
+// set so instead, and the counters give the press over that floor as well.
 //
 //     press_bench [--benchmark_filter=…]   (QT_QPA_PLATFORM=offscreen by default)
 #include <benchmark/benchmark.h>
@@ -64,6 +67,29 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The mean of the times added; not a number before the first.
+struct Mean {
+    double total = 0;
+    std::size_t count = 0;
+    void add(double time) {
+        total += time;
+        ++count;
+    }
+    double value() const { return total / static_cast<double>(count); }
+};
+
+// A bare text area of `size` given `text`, shown and scrolled to its end:
+// how long it takes.
+double bareTextArea(const QString& text, QSize size, QPlainTextEdit::LineWrapMode wrapping) {
+    QPlainTextEdit area;
+    area.resize(size);
+    area.setLineWrapMode(wrapping);
+    const Clock::time_point start = Clock::now();
+    area.setPlainText(text);
+    showScrolledToTheEnd(area, area);
+    return millisecondsSince(start);
+}
+
 template <void (*Build)(OptionTree&, std::size_t)>
 void press(benchmark::State& bench) {
     OptionTree tree;
@@ -77,8 +103,10 @@ void press(benchmark::State& bench) {
         addThroughTheWindow(window, built);
     }
     double pressed = 0;
-    double bare = 0;
+    Mean bare;
+    Mean bareUnwrapped;
     double coreFloor = 0;
+    std::size_t iteration = 0;
     for (auto _ : bench) {
         Clock::time_point start = Clock::now();
         QTest::mouseClick(window.solveButton(), Qt::LeftButton);
@@ -90,21 +118,25 @@ void press(benchmark::State& bench) {
         pressed += pressTime;
 
         const QString text = strategy->textArea()->toPlainText();
-        QPlainTextEdit area;
-        area.resize(strategy->textArea()->size());
-        start = Clock::now();
-        area.setPlainText(text);
-        showScrolledToTheEnd(area, area);
-        bare += millisecondsSince(start);
+        const QSize size = strategy->textArea()->size();
+        // One bare area per iteration, wrapping and not in turns, so that each
+        // press follows the same work.
+        const bool wrapping = iteration++ % 2 == 0;
+        (wrapping ? bare : bareUnwrapped)
+            .add(bareTextArea(text, size, wrapping ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap));
 
         start = Clock::now();
         benchmark::DoNotOptimize(floorReport(tree).data());
         coreFloor += millisecondsSince(start);
     }
     const auto iterations = static_cast<double>(bench.iterations());
-    bench.counters["bare_ms"] = bare / iterations;
-    bench.counters["core_floor_ms"] = coreFloor / iterations;
-    bench.counters["ratio"] = pressed / (bare + coreFloor);
+    const double meanPress = pressed / iterations;
+    const double meanFloor = coreFloor / iterations;
+    bench.counters["bare_ms"] = bare.value();
+    bench.counters["bare_unwrapped_ms"] = bareUnwrapped.value();
+    bench.counters["core_floor_ms"] = meanFloor;
+    bench.counters["ratio"] = meanPress / (bare.value() + meanFloor);
+    bench.counters["ratio_unwrapped"] = meanPress / (bareUnwrapped.value() + meanFloor);
 }
 
 } // namespace

@@ -33,22 +33,15 @@ std::size_t PositionSet::nextFromAbove(std::size_t position) const {
     // The rest of the word holds nothing: up while the rest of the word above
     // holds nothing either, then down to the lowest member below the first
     // word found.
-    std::size_t level = 1;
-    position = position / kWordBits + 1;
-    for (;; ++level) {
-        if (level == levels_.size())
+    std::size_t level = 0;
+    std::size_t found = kNone;
+    while (found == kNone) {
+        if (++level == levels_.size())
             return kNone;
-        const auto& words = levels_[level];
-        const std::size_t index = position / kWordBits;
-        if (index >= words.size())
-            return kNone;
-        const std::uint64_t rest = words[index] & (~std::uint64_t{0} << (position % kWordBits));
-        if (rest != 0) {
-            position = index * kWordBits + static_cast<std::size_t>(std::countr_zero(rest));
-            break;
-        }
-        position = index + 1;
+        position = position / kWordBits + 1;
+        found = firstInItsWord(levels_[level], position);
     }
+    position = found;
     while (level-- > 0)
         position = position * kWordBits + static_cast<std::size_t>(std::countr_zero(levels_[level][position]));
     return position;

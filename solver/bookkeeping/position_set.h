@@ -23,17 +23,20 @@ public:
     // The first member at `position` or after it, or kNone. Most often it
     // lies in the same word, which is looked at here, without a call.
     std::size_t nextFrom(std::size_t position) const {
-        const std::vector<std::uint64_t>& words = levels_[0];
-        const std::size_t index = position / kWordBits;
-        if (index < words.size()) {
-            const std::uint64_t rest = words[index] & (~std::uint64_t{0} << (position % kWordBits));
-            if (rest != 0)
-                return index * kWordBits + static_cast<std::size_t>(std::countr_zero(rest));
-        }
-        return nextFromAbove(position);
+        const std::size_t inWord = firstInItsWord(levels_[0], position);
+        return inWord != kNone ? inWord : nextFromAbove(position);
     }
 
 private:
+    // The first set bit of `words` at `position` or after it within its
+    // word, or kNone.
+    static std::size_t firstInItsWord(const std::vector<std::uint64_t>& words, std::size_t position) {
+        const std::size_t index = position / kWordBits;
+        if (index >= words.size())
+            return kNone;
+        const std::uint64_t rest = words[index] & (~std::uint64_t{0} << (position % kWordBits));
+        return rest == 0 ? kNone : index * kWordBits + static_cast<std::size_t>(std::countr_zero(rest));
+    }
     std::size_t nextFromAbove(std::size_t position) const;
 
     // levels_[0] has a bit per position; each higher level a bit per word below it.

@@ -67,7 +67,7 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The mean of the times added; not a number before the first.
+// The mean of the times added, in milliseconds; not a number before the first.
 struct Mean {
     double total = 0;
     std::size_t count = 0;
@@ -102,11 +102,10 @@ void press(benchmark::State& bench) {
         Build(built, static_cast<std::size_t>(bench.range(0)));
         addThroughTheWindow(window, built);
     }
-    double pressed = 0;
+    Mean pressed;
     Mean bare;
     Mean bareUnwrapped;
-    double coreFloor = 0;
-    std::size_t iteration = 0;
+    Mean coreFloor;
     for (auto _ : bench) {
         Clock::time_point start = Clock::now();
         QTest::mouseClick(window.solveButton(), Qt::LeftButton);
@@ -115,28 +114,25 @@ void press(benchmark::State& bench) {
         showScrolledToTheEnd(*strategy, *strategy->textArea());
         const double pressTime = millisecondsSince(start);
         bench.SetIterationTime(pressTime / 1000);
-        pressed += pressTime;
+        pressed.add(pressTime);
 
         const QString text = strategy->textArea()->toPlainText();
         const QSize size = strategy->textArea()->size();
         // One bare area per iteration, wrapping and not in turns, so that each
         // press follows the same work.
-        const bool wrapping = iteration++ % 2 == 0;
+        const bool wrapping = bare.count <= bareUnwrapped.count;
         (wrapping ? bare : bareUnwrapped)
             .add(bareTextArea(text, size, wrapping ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap));
 
         start = Clock::now();
         benchmark::DoNotOptimize(floorReport(tree).data());
-        coreFloor += millisecondsSince(start);
+        coreFloor.add(millisecondsSince(start));
     }
-    const auto iterations = static_cast<double>(bench.iterations());
-    const double meanPress = pressed / iterations;
-    const double meanFloor = coreFloor / iterations;
     bench.counters["bare_ms"] = bare.value();
     bench.counters["bare_unwrapped_ms"] = bareUnwrapped.value();
-    bench.counters["core_floor_ms"] = meanFloor;
-    bench.counters["ratio"] = meanPress / (bare.value() + meanFloor);
-    bench.counters["ratio_unwrapped"] = meanPress / (bareUnwrapped.value() + meanFloor);
+    bench.counters["core_floor_ms"] = coreFloor.value();
+    bench.counters["ratio"] = pressed.value() / (bare.value() + coreFloor.value());
+    bench.counters["ratio_unwrapped"] = pressed.value() / (bareUnwrapped.value() + coreFloor.value());
 }
 
 } // namespace

@@ -193,33 +193,105 @@ TEST_F(OptionDialogTest, ClosedByTheWindowManagerItIsFreedAndChangesNothing) {
     EXPECT_EQ(window->treeView()->topLevelItem(0)->childCount(), 0);
 }
 
-// Each field is labelled by its label and named by it; the parent list's
-// value is the chosen name, and pressing it opens the list (Qt alone would
-// name a drop-down by its current text on Linux).
+// Each field is labelled by its label, and its description and tooltip say
+// what it takes. A line edit is named by its label too; the parent list, as
+// a desktop drop-down, by the chosen name, which its list marks selected,
+// and pressing it opens that list. (What the accessibility bus makes of it
+// is read by the bus test.)
 TEST_F(OptionDialogTest, FieldsAreLabelledForScreenReaders) {
+    addThroughDialog("Domácí", "2.2", "0.5");
     OptionDialog* dialog = pressAdd();
-    const std::pair<QWidget*, QString> expected[] = {
-        {dialog->nameEntry(), "Zadejte označení možnosti"},
-        {dialog->oddsEntry(), "Zadejte kurz možnosti"},
-        {dialog->probEntry(), "Zadejte pravděpodobnost možnosti"},
-        {dialog->parentChoice(), "Vyberte otce možnosti"},
+    struct Field {
+        QWidget* widget;
+        QString label;
+        QString name;
+        QString format;
     };
-    for (const auto& [widget, name] : expected) {
+    const Field expected[] = {
+        {dialog->nameEntry(), "Zadejte označení možnosti", "Zadejte označení možnosti",
+         "Jakýkoli neprázdný text na jeden řádek; zalomení řádků a tabulátory se nahradí mezerami."},
+        {dialog->oddsEntry(), "Zadejte kurz možnosti", "Zadejte kurz možnosti",
+         "Desetinný kurz, číslo s desetinnou tečkou, nejméně 1, například 2.5."},
+        {dialog->probEntry(), "Zadejte pravděpodobnost možnosti", "Zadejte pravděpodobnost možnosti",
+         "Číslo s desetinnou tečkou od 0 do 1, například 0.45."},
+        {dialog->parentChoice(), "Vyberte otce možnosti", "Lambda",
+         "Možnost o úroveň výš, pod kterou nová možnost patří; Lambda je kořen stromu."},
+    };
+    for (const auto& [widget, label, name, format] : expected) {
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget);
         EXPECT_EQ(field->text(QAccessible::Name), name);
+        EXPECT_EQ(field->text(QAccessible::Description), format);
+        EXPECT_EQ(widget->toolTip(), format);
         const auto labels = field->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1) << name.toStdString();
-        EXPECT_EQ(labels.front().first->text(QAccessible::Name), name + ": ");
+        ASSERT_EQ(labels.size(), 1) << label.toStdString();
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), label + ": ");
     }
-    QAccessibleInterface* parents = QAccessible::queryAccessibleInterface(dialog->parentChoice());
+    QComboBox* choice = dialog->parentChoice();
+    QAccessibleInterface* parents = QAccessible::queryAccessibleInterface(choice);
     EXPECT_EQ(parents->role(), QAccessible::ComboBox);
-    EXPECT_EQ(parents->text(QAccessible::Value), QStringLiteral("Lambda"));
     ASSERT_EQ(parents->childCount(), 1);
-    EXPECT_EQ(parents->child(0)->object(), dialog->parentChoice()->view());
+    EXPECT_EQ(parents->child(0)->object(), choice->view());
+    const auto selectedInList = [&] {
+        QStringList selected;
+        QAccessibleInterface* list = parents->child(0);
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->state().selected)
+                selected << list->child(i)->text(QAccessible::Name);
+        return selected;
+    };
+    EXPECT_EQ(selectedInList(), QStringList{"Lambda"});
+
+    // Down chooses the next name: the list's name and selection follow.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(parents->text(QAccessible::Name), QStringLiteral("Domácí"));
+    EXPECT_EQ(parents->text(QAccessible::Value), QStringLiteral("Domácí"));
+    EXPECT_EQ(selectedInList(), QStringList{"Domácí"});
+
+    // Opened and closed again, the list shows no item as focused.
     ASSERT_NE(parents->actionInterface(), nullptr);
     parents->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(dialog->parentChoice()->view()->isVisible());
-    dialog->parentChoice()->hidePopup();
+    EXPECT_TRUE(choice->view()->isVisible());
+    choice->hidePopup();
+    QAccessibleInterface* list = parents->child(0);
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_FALSE(list->child(i)->state().focused) << list->child(i)->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(selectedInList(), QStringList{"Domácí"});
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Domácí"));
+}
+
+// A name pasted with line breaks and tabs is taken on one line, so that the
+// report keeps one line per option (the core's table has every kind of
+// break).
+TEST_F(OptionDialogTest, PastedLineBreaksBecomeBlanks) {
+    OptionDialog* dialog = pressAdd();
+    dialog->nameEntry()->insert(QStringLiteral("Řádek1\nŘádek2\tTab"));
+    typeInto(dialog->oddsEntry(), "3");
+    typeInto(dialog->probEntry(), "0.5");
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    ASSERT_EQ(state.tree.options.size(), 2u);
+    EXPECT_EQ(state.tree.options[1], "Řádek1 Řádek2 Tab");
+    EXPECT_EQ(window->nodesIdentifiers()[1]->text(0), QStringLiteral("Řádek1 Řádek2 Tab"));
+    EXPECT_EQ(reportOf(pressSolve()).toStdString(), "Vsadit na možnost Řádek1 Řádek2 Tab s kurzem 3.0 částku: 0.25\n"
+                                                    "Nevsadit částku: 0.75");
+}
+
+// A paste longer than Qt's default limit of 32,767 characters is taken whole
+// into each field, not cut without a word.
+TEST_F(OptionDialogTest, LongPastesAreTakenWhole) {
+    OptionDialog* dialog = pressAdd();
+    const QString name(100'000, QChar(u'Ř'));
+    dialog->nameEntry()->insert(name);
+    dialog->oddsEntry()->insert(QStringLiteral("2.") + QString(40'000, QChar('0')) + QStringLiteral("1"));
+    dialog->probEntry()->insert(QStringLiteral("0.") + QString(40'000, QChar('0')) + QStringLiteral("5e40000"));
+    EXPECT_EQ(dialog->nameEntry()->text().size(), 100'000);
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    ASSERT_EQ(state.tree.options.size(), 2u);
+    EXPECT_EQ(state.tree.options[1], name.toStdString());
+    EXPECT_EQ(state.tree.optionNodes[1]->odds, 2.0);
+    EXPECT_EQ(state.tree.optionNodes[1]->prob, 0.5);
 }
 
 namespace {

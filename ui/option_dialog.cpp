@@ -1,6 +1,7 @@
 #include "ui/option_dialog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -11,8 +12,9 @@
 #include <QVBoxLayout>
 
 #include "input/option_input.h"
+#include "input/option_name.h"
 #include "ui/diagnostics.h"
-#include "ui/named_combo_box.h"
+#include "ui/parent_choice.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -27,20 +29,32 @@ struct LabelledField {
 };
 
 // Adds a label and the field it describes; the label names the field for
-// screen readers too. The gap below starts empty and fixed, so that at the
-// dialog's first size the gaps take no room (a box layout puts no spacing
-// next to a spacer).
-LabelledField addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field) {
+// screen readers too. What the field takes is its tooltip and its
+// description for screen readers: the dialog refuses a bad text without a
+// word, so this is the one place a user learns it. The gap below starts
+// empty and fixed, so that at the dialog's first size the gaps take no room
+// (a box layout puts no spacing next to a spacer).
+LabelledField addLabelledField(QVBoxLayout* layout, const QString& text, QWidget* field, const QString& format) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(field);
     field->setAccessibleName(text.trimmed().chopped(1)); // without the trailing ": "
+    field->setAccessibleDescription(format);
+    field->setToolTip(format);
     field->setMinimumWidth(kFieldWidth);
     layout->addWidget(label, 0, Qt::AlignHCenter);
     layout->addWidget(field, 0, Qt::AlignHCenter);
     auto* gapBelow = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     layout->addSpacerItem(gapBelow);
     return {label, gapBelow};
+}
+
+QStringList toQStrings(const std::vector<std::string>& texts) {
+    QStringList strings;
+    strings.reserve(static_cast<qsizetype>(texts.size()));
+    for (const auto& text : texts)
+        strings.append(fromUtf8(text));
+    return strings;
 }
 
 // However long a name, the parent list keeps the width of the other fields;
@@ -75,18 +89,16 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream
       nameEntry_(new QLineEdit),
       oddsEntry_(new QLineEdit),
       probEntry_(new QLineEdit),
-      parentChoice_(new NamedComboBox),
+      parentChoice_(new ParentChoice(toQStrings(options))),
       okButton_(new QPushButton(QStringLiteral("OK"))) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nová možnost"));
 
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(options.size()));
-    for (const auto& option : options)
-        names.append(fromUtf8(option));
-    parentChoice_->addItems(names);
-    parentChoice_->setCurrentIndex(0); // "Lambda"
     widenOnlyThePopup(parentChoice_);
+    // Each field takes a paste whole, however long: Qt would cut it at
+    // 32,767 characters without a word.
+    for (QLineEdit* entry : {nameEntry_, oddsEntry_, probEntry_})
+        entry->setMaxLength(std::numeric_limits<int>::max());
 
     // Return must not press OK: a plain window has no default button, and OK
     // never becomes one.
@@ -98,11 +110,20 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(1);
     layout->setContentsMargins(6, 3, 6, 3);
-    const LabelledField name = addLabelledField(layout, QStringLiteral("Zadejte označení možnosti: "), nameEntry_);
-    const LabelledField odds = addLabelledField(layout, QStringLiteral("Zadejte kurz možnosti: "), oddsEntry_);
+    const LabelledField name =
+        addLabelledField(layout, QStringLiteral("Zadejte označení možnosti: "), nameEntry_,
+                         QStringLiteral("Jakýkoli neprázdný text na jeden řádek; zalomení řádků a tabulátory "
+                                        "se nahradí mezerami."));
+    const LabelledField odds =
+        addLabelledField(layout, QStringLiteral("Zadejte kurz možnosti: "), oddsEntry_,
+                         QStringLiteral("Desetinný kurz, číslo s desetinnou tečkou, nejméně 1, například 2.5."));
     const LabelledField prob =
-        addLabelledField(layout, QStringLiteral("Zadejte pravděpodobnost možnosti: "), probEntry_);
-    const LabelledField parentName = addLabelledField(layout, QStringLiteral("Vyberte otce možnosti: "), parentChoice_);
+        addLabelledField(layout, QStringLiteral("Zadejte pravděpodobnost možnosti: "), probEntry_,
+                         QStringLiteral("Číslo s desetinnou tečkou od 0 do 1, například 0.45."));
+    const LabelledField parentName =
+        addLabelledField(layout, QStringLiteral("Vyberte otce možnosti: "), parentChoice_,
+                         QStringLiteral("Možnost o úroveň výš, pod kterou nová možnost patří; Lambda je kořen "
+                                        "stromu."));
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
 
     resize(400, 200);
@@ -110,7 +131,7 @@ OptionDialog::OptionDialog(const std::vector<std::string>& options, std::ostream
 }
 
 void OptionDialog::closeWindow() {
-    const std::string name = toUtf8(nameEntry_->text());
+    const std::string name = optioninput::singleLineName(toUtf8(nameEntry_->text()));
     const optioninput::Verdict verdict =
         optioninput::check(name, toUtf8(oddsEntry_->text()), toUtf8(probEntry_->text()));
 

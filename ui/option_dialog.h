@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "model/node.h"
+#include "ui/parent_choice.h"
 
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -46,6 +46,6 @@ private:
     QLineEdit* nameEntry_;
     QLineEdit* oddsEntry_;
     QLineEdit* probEntry_;
-    QComboBox* parentChoice_;
+    ParentChoice* parentChoice_;
     QPushButton* okButton_;
 };

@@ -3,6 +3,13 @@
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 
+OptionTreeView::OptionTreeView() {
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        if (!model()->hasChildren(index))
+            collapse(index);
+    });
+}
+
 void OptionTreeView::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
     // A popup, such as a context menu, borrows the focus; the tree keeps it.

@@ -92,8 +92,8 @@ eval "$(xdotool getwindowgeometry --shell "${dialogs[1]}")"
 echo "dialogs at ($first_x,$first_y) and ($X,$Y)"
 
 # A taskbar matches the window class to the desktop entry's StartupWMClass
-# and shows the window's icon; the dialog is transient for the main window,
-# the strategy window is not.
+# and shows the window's icon; the dialog and the strategy window are
+# transient for the main window, which a window manager keeps them above.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
 for window in "$main" "$dialog" "$strategy"; do
@@ -105,8 +105,8 @@ done
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'; }
 [ "$(( $(transient_for "$dialog") ))" = "$(( main ))" ] || fail "the dialog is not transient for the main window"
 [ -z "$(transient_for "$main")" ] || fail "the main window is transient"
-[ -z "$(transient_for "$strategy")" ] || fail "the strategy window is transient"
-echo "window class $wm_class, icons, and the dialog transient for the main window"
+[ "$(( $(transient_for "$strategy") ))" = "$(( main ))" ] || fail "the strategy window is not transient for the main window"
+echo "window class $wm_class, icons, and the dialog and strategy window transient for the main window"
 
 "$close_window" "$main"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done

@@ -164,9 +164,37 @@ TEST_F(MainWindowTest, TreeNamesItsOptionsForAScreenReader) {
         EXPECT_EQ(child->role(), QAccessible::TreeItem);
         heard << child->text(QAccessible::Name) + " (" + child->text(QAccessible::Description) + ")";
     }
-    EXPECT_EQ(heard, (QStringList{QStringLiteral("Lambda („Lambda“, úroveň 1)"),
-                                  QStringLiteral("Domácí („Domácí“, úroveň 2, pod možností „Lambda“)"),
-                                  QStringLiteral("D2 („D2“, úroveň 3, pod možností „Domácí“)")}));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("Lambda (úroveň 1)"),
+                                  QStringLiteral("Domácí (úroveň 2, pod možností „Lambda“)"),
+                                  QStringLiteral("D2 (úroveň 3, pod možností „Domácí“)")}));
+}
+
+// "*" opens every item below the current one; a leaf has nothing to open and
+// is not heard as expanded, and an option added under it later starts
+// collapsed, as every new item does.
+TEST_F(MainWindowTest, StarLeavesLeavesCollapsed) {
+    addThroughDialog("A", "3", "0.5");
+    addThroughDialog("A1", "4", "0.25", 1);
+    addThroughDialog("B", "4", "0.2");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTreeWidget* tree = window->treeView();
+    tree->setFocus();
+    tree->setCurrentItem(window->nodesIdentifiers()[0]);
+    QTest::keyClick(tree, Qt::Key_Asterisk);
+
+    const auto expanded = [&] {
+        QStringList names;
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
+        for (int i = 0; i < view->childCount(); ++i)
+            if (view->child(i)->state().expanded)
+                names << view->child(i)->text(QAccessible::Name);
+        return names;
+    };
+    EXPECT_EQ(expanded(), (QStringList{"Lambda", "A"}));
+    addThroughDialog("B1", "4", "0.1", 3);
+    EXPECT_FALSE(window->nodesIdentifiers()[3]->isExpanded());
+    EXPECT_EQ(expanded(), (QStringList{"Lambda", "A"}));
 }
 
 // A tree item tells a screen reader it has the focus only while the tree
@@ -202,7 +230,7 @@ TEST_F(MainWindowTest, TreeItemHasTheFocusOnlyWhileTheTreeHasIt) {
 }
 
 // A name the column cuts short is read whole in its item's tooltip and
-// accessible description, markup and blanks as typed.
+// accessible name, markup and blanks as typed.
 TEST_F(MainWindowTest, LongNamesReadWholeInTooltipAndDescription) {
     const QString names[] = {QString(300, QChar('W')), QStringLiteral("<b>x</b>  &amp;"),
                              QStringLiteral("%1 %2 výhra")};
@@ -216,8 +244,8 @@ TEST_F(MainWindowTest, LongNamesReadWholeInTooltipAndDescription) {
         shown.setHtml(item->toolTip(0));
         // The zero-width spaces are where a long run of letters may wrap.
         EXPECT_EQ(shown.toPlainText().remove(QChar(0x200B)), names[i]);
-        EXPECT_EQ(item->data(0, Qt::AccessibleDescriptionRole).toString(),
-                  "„" + names[i] + "“, úroveň 2, pod možností „Lambda“");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window->treeView())->child(i + 2)->text(QAccessible::Name),
+                  names[i]);
     }
     // The long name is cut in the view, and hovering shows the tooltip.
     QTreeWidget* tree = window->treeView();

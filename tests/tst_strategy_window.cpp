@@ -71,9 +71,12 @@ TEST_F(StrategyWindowTest, IsAChildWindowWithAnEditableReport) {
     EXPECT_TRUE(strategy->isWindow());
     EXPECT_FALSE(strategy->textArea()->isReadOnly());
     EXPECT_TRUE(strategy->rect().contains(strategy->textArea()->geometry()));
-    // A window of its own that a user may keep beside the main window, not a
-    // dialog kept over it (the X11 smoke test reads its window properties).
-    EXPECT_EQ(strategy->windowType(), Qt::Window);
+    // A window of its own, kept above the main window by the window manager
+    // (the X11 smoke test reads its window properties), and not modal.
+    EXPECT_EQ(strategy->windowType(), Qt::Dialog);
+    ASSERT_NE(strategy->windowHandle(), nullptr);
+    EXPECT_EQ(strategy->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_EQ(strategy->windowModality(), Qt::NonModal);
     // A screen reader names the report's text area.
     QAccessibleInterface* report = QAccessible::queryAccessibleInterface(strategy->textArea());
     ASSERT_NE(report, nullptr);
@@ -95,6 +98,28 @@ TEST_F(StrategyWindowTest, LongReportsScroll) {
     strategy->resize(500, 900); // grows with its window: then everything fits
     QApplication::processEvents();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+// The titles are all the same; a screen reader tells the windows apart by
+// their descriptions: the number of the press and how many options each bets
+// on, in Czech's three plural forms.
+TEST_F(StrategyWindowTest, DescriptionsTellTheWindowsApart) {
+    QStringList heard;
+    const auto press = [&] {
+        StrategyWindow* strategy = pressSolve();
+        ASSERT_NE(strategy, nullptr);
+        heard << QAccessible::queryAccessibleInterface(strategy)->text(QAccessible::Description);
+    };
+    press();
+    addThroughDialog("A", "3", "0.5");
+    press();
+    addThroughDialog("B", "5", "0.3");
+    press();
+    for (int i = 0; i < 3; ++i)
+        addThroughDialog(QStringLiteral("C%1").arg(i), "40", "0.04");
+    press();
+    EXPECT_EQ(heard, (QStringList{"Strategie č. 1, nesází na žádnou možnost", "Strategie č. 2, sází na 1 možnost",
+                                  "Strategie č. 3, sází na 2 možnosti", "Strategie č. 4, sází na 5 možností"}));
 }
 
 TEST_F(StrategyWindowTest, EachPressOpensItsOwnWindow) {
@@ -124,6 +149,27 @@ TEST_F(StrategyWindowTest, OpenByTheMainWindowAndCascade) {
     EXPECT_GT(second->y(), first->y());
     EXPECT_NE(second->x(), first->x());
     EXPECT_TRUE(screen.contains(second->frameGeometry()));
+}
+
+// However many windows of each kind are open, none covers either button:
+// where the cascade would step onto one, it starts again from the first
+// place.
+TEST_F(StrategyWindowTest, CascadesNeverCoverTheButtons) {
+    window->move(40, 30);
+    QList<QPoint> dialogPlaces;
+    QList<QPoint> strategyPlaces;
+    for (int i = 0; i < 20; ++i) {
+        OptionDialog* dialog = pressAdd();
+        StrategyWindow* strategy = pressSolve();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(strategy));
+        expectByTheMainWindowClearOfTheButtons(dialog);
+        expectByTheMainWindowClearOfTheButtons(strategy);
+        dialogPlaces << dialog->pos();
+        strategyPlaces << strategy->pos();
+    }
+    // Each kind went back to its first place at least once.
+    EXPECT_GT(dialogPlaces.count(dialogPlaces.front()), 1);
+    EXPECT_GT(strategyPlaces.count(strategyPlaces.front()), 1);
 }
 
 // Tab and Shift+Tab move the focus out of the report instead of typing into

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include <QHeaderView>
@@ -92,19 +93,41 @@ StrategyWindow* MainWindow::solveOnClick() {
         writeDiagnostic(diagnostics_, outcome.diagnostic);
     if (!outcome.opensWindow)
         return nullptr;
-    auto* window = new StrategyWindow(fromUtf8(outcome.report), this);
+    ++strategiesShown_;
+    auto* window =
+        new StrategyWindow(fromUtf8(outcome.report), strategyDescription(strategiesShown_, outcome.report), this);
     showPlaced(window, newestOpen<StrategyWindow>(*this), Edge::Right);
     return window;
 }
 
+// What tells one strategy window from another to a screen reader, whose
+// titles are all the same: its number among those this window opened, and
+// how many options it bets on. Each stake line of a report ends with a line
+// break; the reserve line, when there is one, ends the text.
+QString MainWindow::strategyDescription(int number, const std::string& report) {
+    const auto bets = std::count(report.begin(), report.end(), '\n');
+    const QString count = bets == 0   ? QStringLiteral("nesází na žádnou možnost")
+                          : bets == 1 ? QStringLiteral("sází na 1 možnost")
+                          : bets <= 4 ? QStringLiteral("sází na %1 možnosti").arg(bets)
+                                      : QStringLiteral("sází na %1 možností").arg(bets);
+    return QStringLiteral("Strategie č. %1, %2").arg(QString::number(number), count);
+}
+
 // Dialogs open at the main window's left edge and strategy windows at its
 // right, over the tree and clear of the buttons, so that both buttons can be
-// pressed again; more of a kind cascade from the newest.
+// pressed again; more of a kind cascade from the newest, and where a step
+// would cover a button, the cascade starts again from the first place.
 void MainWindow::showPlaced(QWidget* window, const QWidget* newestOfItsKind, Edge edge) {
-    if (newestOfItsKind != nullptr)
-        window->move(cascadedFrom(*newestOfItsKind));
-    else
-        window->move(firstPlace(*this, window->size(), edge));
+    const QPoint first = firstPlace(*this, window->size(), edge);
+    QPoint place = first;
+    if (newestOfItsKind != nullptr) {
+        place = cascadedFrom(*newestOfItsKind);
+        const QRect frame(place, expectedFrameSize(*this, window->size()));
+        for (const QWidget* button : {static_cast<QWidget*>(addButton_), static_cast<QWidget*>(solveButton_)})
+            if (frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                place = first;
+    }
+    window->move(place);
     window->show();
 }
 
@@ -119,21 +142,21 @@ QTreeWidgetItem* MainWindow::insertItem(QTreeWidgetItem* parent, const std::stri
         treeview_->addTopLevelItem(item);
     else
         parent->addChild(item);
-    // A name too long for the column is cut with "…"; the tooltip and the
-    // description give it whole.
+    // A name too long for the column is cut with "…"; the tooltip gives it
+    // whole, as the item's accessible name does.
     item->setToolTip(0, plainTextToolTip(item->text(0)));
     item->setData(0, Qt::AccessibleDescriptionRole, whereItSits(item));
     return item;
 }
 
-// What a screen reader says beside an item's name, since Qt's item views tell
-// it neither the level nor the parent: "„D2“, úroveň 3, pod možností
-// „Domácí“". The name comes first, whole, as the tooltip shows it.
+// What a screen reader says after an item's name, since Qt's item views tell
+// it neither the level nor the parent: "úroveň 3, pod možností „Domácí“".
+// The name itself it has read already, whole, however the column cuts it.
 QString MainWindow::whereItSits(const QTreeWidgetItem* item) {
     int level = 1;
     for (const QTreeWidgetItem* above = item->parent(); above != nullptr; above = above->parent())
         ++level;
-    QString where = QStringLiteral("„%1“, úroveň %2").arg(item->text(0), QString::number(level));
+    QString where = QStringLiteral("úroveň %1").arg(level);
     if (item->parent() != nullptr)
         where += QStringLiteral(", pod možností „%1“").arg(item->parent()->text(0));
     return where;

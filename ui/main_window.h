@@ -51,6 +51,7 @@ private:
     void showPlaced(QWidget* window, const QWidget* newestOfItsKind, Edge edge);
     QTreeWidgetItem* insertItem(QTreeWidgetItem* parent, const std::string& text);
     static QString whereItSits(const QTreeWidgetItem* item);
+    static QString strategyDescription(int number, const std::string& report);
     static QString plainTextToolTip(const QString& text);
 
     OptionTree& tree_;
@@ -60,4 +61,5 @@ private:
     QPushButton* addButton_;
     QPushButton* solveButton_;
     std::vector<QTreeWidgetItem*> nodesIdentifiers_;
+    int strategiesShown_ = 0;
 };

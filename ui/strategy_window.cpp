@@ -3,11 +3,15 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-StrategyWindow::StrategyWindow(const QString& report, QWidget* parent)
-    : QWidget(parent, Qt::Window), // free-standing: it may stay beside the main window
+StrategyWindow::StrategyWindow(const QString& report, const QString& description, QWidget* parent)
+    // A window of its own, transient for the main window, as the dialog is:
+    // the window manager keeps it above the main window, so a click there
+    // does not bury it. Only a dialog-type window is made transient on X11.
+    : QWidget(parent, Qt::Dialog),
       textArea_(new QPlainTextEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Log-optimální strategie"));
+    setAccessibleDescription(description);
 
     // The text area follows the window's size; scroll bars appear only when the
     // report does not fit, so the reserve line can always be reached.

@@ -18,11 +18,15 @@ QPoint keptOnScreen(QPoint topLeft, QSize frameSize, const QRect& screen) {
 
 } // namespace
 
-QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge) {
+QSize expectedFrameSize(const QWidget& mainWindow, QSize windowSize) {
     // A window not yet shown has no frame; the window manager will give it
     // the main window's, near enough.
+    return windowSize + (mainWindow.frameGeometry().size() - mainWindow.size());
+}
+
+QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge) {
     const QRect mainFrame = mainWindow.frameGeometry();
-    const QSize frameSize = windowSize + (mainFrame.size() - mainWindow.size());
+    const QSize frameSize = expectedFrameSize(mainWindow, windowSize);
     const int x = edge == Edge::Left ? mainFrame.left() : mainFrame.right() + 1 - frameSize.width();
     return keptOnScreen({x, mainWindow.geometry().top()}, frameSize, mainWindow.screen()->availableGeometry());
 }

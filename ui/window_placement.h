@@ -20,6 +20,9 @@ enum class Edge { Left, Right };
 // buttons below it. It stays on the screen.
 QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge);
 
+// The frame a window of `windowSize` will have once shown.
+QSize expectedFrameSize(const QWidget& mainWindow, QSize windowSize);
+
 // A window opened while others of its kind are open steps a title bar's height
 // down and to the right of the newest of them, starting again at the screen's
 // edge on the side where it would leave the screen.

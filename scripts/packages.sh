@@ -8,6 +8,7 @@ KELLY_PACKAGES=(
 KELLY_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev
+    openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev locales-all
     clang-format clang-tidy appstream desktop-file-utils dpkg-dev file lintian
     git binutils man-db

@@ -162,7 +162,17 @@ def main():
     heard = heard_after(lambda: xdotool("key", "Up"))
     check(heard[-1:] == ["Lambda"], f"Up announces {heard}")
     xdotool("key", "Down")
-    press(descendants(dialog, "push button", "OK")[0])
+    # Opened and closed again, and the focus moved on to OK: no item of the
+    # list says it has the focus.
+    xdotool("key", "F4")
+    poll(lambda: "showing" in states(descendants(combo, "list")[0]), "the open list")
+    xdotool("key", "Escape", "Tab")
+    ok_button = descendants(dialog, "push button", "OK")[0]
+    poll(lambda: "focused" in states(ok_button), "the focus on OK")
+    focused = [item.name for item in descendants(combo, "list item") if "focused" in states(item)]
+    check(focused == [], f"items of the closed list that say they have the focus: {focused}")
+    check(combo.name == "Domácí", f"the parent list still {combo.name!r}")
+    press(ok_button)
     dialog_closed(app)
 
     # The tree: "*" opens everything; each item says its level and parent

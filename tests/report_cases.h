@@ -215,6 +215,15 @@ inline const std::vector<ReportCase> kReportCases{
      {{"Domácí", 2.14, 0.5}, {"Remíza", 3.2, 0.25}, {"Hosté", 3.6, 0.25}},
      "Vsadit na možnost Domácí s kurzem 2.14 částku: 0.061404\n"
      "Nevsadit částku: 0.938596"},
+    // The main example with the exchange's 2 % commission on the lay entered
+    // into D2's odds: 1 + (4 − 1) ÷ (1 − 0.02).
+    {"GuideLayCommissionInOdds",
+     {{"Domácí", 2.2, 0.5}, {"D2", 4.061224, 0.25, 1}, {"Remíza", 3.5, 0.25}, {"Hosté", 4, 0.25}},
+     "Vsadit na možnost Domácí s kurzem 2.2 částku: 0.545504\n"
+     "Vsadit na možnost D2 s kurzem 4.061224 částku: -0.045504\n"
+     "Vsadit na možnost Remíza s kurzem 3.5 částku: 0.25\n"
+     "Vsadit na možnost Hosté s kurzem 4.0 částku: 0.25\n"
+     "Nevsadit částku: 0.0"},
     // Sub-options whose probabilities add up past their parent's: stakes that
     // look plausible.
     {"GuideInconsistentTree",

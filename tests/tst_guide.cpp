@@ -78,6 +78,11 @@ constexpr double kWorseLayOdds = 4.2;             // D2 laid 5 % above the bookm
 constexpr double kLargerErrors[] = {0.47, 0.465}; // true home chances, entered as 0.5
 constexpr int kSeasonBets = 500;                  // bets within which the bankroll may halve
 constexpr double kLowerD2 = 0.24;                 // D2 of the passed-over tree estimated lower
+constexpr double kClosingOdds = 2.15;             // Domácí's closing odds, below the 2.2 taken
+constexpr double kOfferedComplement = 1.3;        // a bookmaker's odds on "not D2"
+constexpr double kGroupChance = 0.5;              // the estimates of a group of bets
+constexpr double kGroupBets = 100;                // bets in the group
+constexpr double kDifference = 0.05;              // a difference in hit rate worth seeing
 
 // A guide row solved: its stakes and odds by option name, and the reserve.
 class Solved {
@@ -175,24 +180,86 @@ double layLiability() {
     return -match.stake("D2") * (match.odds("D2") - 1);
 }
 
-// The main example's strategy, `fraction` of every stake or else the
-// fraction 1 ÷ T, its lay on D2 placed at `layOdds`, the exchange taking
-// `commission` of the lay's winnings; what it does not tie up stays in hand.
-// Its four outcomes: D2; another home win; a draw; an away win.
-double growthWithTheLay(double layOdds, double commission, double fraction = -1) {
+// Bets on the main example's match as placed: stakes on Domácí, Remíza and
+// Hosté, and a lay on D2 at `layOdds` of `backersStake`, which wins
+// `backersStake` less the exchange's `commission` when D2 does not happen
+// and loses `backersStake` × (`layOdds` − 1), its liability, when it does.
+struct MatchBets {
+    double home;
+    double draw;
+    double away;
+    double backersStake;
+    double layOdds;
+    double commission;
+};
+
+// The long-run growth of `fraction` of those bets, or else of the fraction
+// 1 ÷ T; what they do not tie up stays in hand. The match's four outcomes:
+// D2; another home win; a draw; an away win.
+double growthOf(const MatchBets& bets, double fraction = -1) {
     const Solved match("GuideMatch");
-    const double lay = -match.stake("D2");
-    const double liability = lay * (layOdds - 1);
-    const double tiedUp = match.positiveStakes() + liability;
+    const double liability = bets.backersStake * (bets.layOdds - 1);
+    const double tiedUp = bets.home + bets.draw + bets.away + liability;
     if (fraction < 0)
         fraction = 1 / tiedUp;
     const double inHand = 1 - fraction * tiedUp;
-    const double layWon = fraction * (liability + lay * (1 - commission));
-    const double home = inHand + fraction * match.stake("Domácí") * match.odds("Domácí");
+    const double layWon = fraction * (liability + bets.backersStake * (1 - bets.commission));
+    const double home = inHand + fraction * bets.home * match.odds("Domácí");
     return longRun({{match.prob("D2"), home},
                     {match.prob("Domácí") - match.prob("D2"), home + layWon},
-                    {match.prob("Remíza"), inHand + fraction * match.stake("Remíza") * match.odds("Remíza") + layWon},
-                    {match.prob("Hosté"), inHand + fraction * match.stake("Hosté") * match.odds("Hosté") + layWon}});
+                    {match.prob("Remíza"), inHand + fraction * bets.draw * match.odds("Remíza") + layWon},
+                    {match.prob("Hosté"), inHand + fraction * bets.away * match.odds("Hosté") + layWon}});
+}
+
+// The program's stakes for a tree of the main example's shape, the lay
+// placed on the exchange at `layOdds` with the exchange's `commission`.
+MatchBets placedAsComputed(const char* caseLabel, double layOdds, double commission) {
+    const Solved tree(caseLabel);
+    return {tree.stake("Domácí"), tree.stake("Remíza"), tree.stake("Hosté"), -tree.stake("D2"), layOdds, commission};
+}
+
+// The main example's stakes, worked out without commission at D2's odds of
+// 4, placed at `layOdds` with `commission`.
+double growthWithTheLay(double layOdds, double commission, double fraction = -1) {
+    return growthOf(placedAsComputed("GuideMatch", layOdds, commission), fraction);
+}
+
+// What a lay at odds k with commission p on its winnings pays, as a lay
+// without commission: at odds 1 + (k − 1) ÷ (1 − p).
+double layOddsWithCommission(double odds, double commission) { return 1 + (odds - 1) / (1 - commission); }
+
+// The stakes worked out with the commission in D2's odds: the backer's stake
+// to enter on the exchange at 4, so that the lay wins the program's stake
+// after commission.
+double backersStakeWithCommission() { return -Solved("GuideLayCommissionInOdds").stake("D2") / (1 - kLayCommission); }
+MatchBets placedWithCommissionInTheOdds() {
+    MatchBets bets = placedAsComputed("GuideLayCommissionInOdds", Solved("GuideMatch").odds("D2"), kLayCommission);
+    bets.backersStake = backersStakeWithCommission();
+    return bets;
+}
+
+// Whether a lay placed on the exchange at D2's odds, its commission taken
+// from its winnings, pays in both outcomes of D2 as the program counts a lay
+// without commission at the odds worked out for it.
+bool layWithCommissionPaysAsEntered() {
+    const double exchangeOdds = Solved("GuideMatch").odds("D2");
+    const double backersStake = backersStakeWithCommission();
+    const double asCounted = backersStake * (1 - kLayCommission);
+    const double countedOdds = layOddsWithCommission(exchangeOdds, kLayCommission);
+    return std::abs(asCounted - -Solved("GuideLayCommissionInOdds").stake("D2")) < 1e-15
+           && std::abs(backersStake * (exchangeOdds - 1) - asCounted * (countedOdds - 1)) < 1e-15;
+}
+
+// A mix that ties up the whole bankroll and no more, stakes plus the lay's
+// liability, and grows faster than the fraction 1 ÷ T of the program's.
+constexpr MatchBets kBetterMix{0.4726, 0.2134, 0.218, 0.032, 4, 0};
+double tiedUpByTheMix() {
+    return kBetterMix.home + kBetterMix.draw + kBetterMix.away + kBetterMix.backersStake * (kBetterMix.layOdds - 1);
+}
+MatchBets theMixWithCommission() {
+    MatchBets bets = kBetterMix;
+    bets.commission = kLayCommission;
+    return bets;
 }
 
 // The share of the full stake's long-run growth that a fraction of it keeps,
@@ -276,6 +343,14 @@ public:
     double least() const {
         const std::vector<double> all = gains();
         return *std::min_element(all.begin(), all.end());
+    }
+    // What the trade ties up per unit on the option: that unit and each
+    // lay's liability.
+    double tiedUp() const {
+        double sum = 1;
+        for (const std::string& sub : subOptions_)
+            sum += layStake(sub) * (tree_.odds(sub) - 1);
+        return sum;
     }
     const std::vector<std::string>& subOptions() const { return subOptions_; }
 
@@ -398,6 +473,33 @@ double shareOfTheBestPair(double bothWin) {
     return meanLog(pairOutcomes(pairedStake(), bothWin)) / meanLog(pairOutcomes(bestPairedStake(bothWin), bothWin));
 }
 
+// The closing odds on Domácí against which the odds taken are judged: the
+// value by the closing market, its margin taken out as the guide teaches.
+double valueByTheClose() {
+    const Solved margin("GuideBookmakersMargin");
+    return margin.odds("Domácí") * (1 / kClosingOdds) / sumOfInverseOdds("GuideBookmakersMargin");
+}
+double breakEvenClose() {
+    return Solved("GuideBookmakersMargin").odds("Domácí") / sumOfInverseOdds("GuideBookmakersMargin");
+}
+
+// Laying X at odds k as backing "not X" at k ÷ (k − 1), the liability as the
+// stake.
+double complementOdds(double odds) { return odds / (odds - 1); }
+double complementStake() { return layLiability(); }
+double complementWins() { return complementStake() * (complementOdds(Solved("GuideMatch").odds("D2")) - 1); }
+
+// The hit rate's standard error in a group of bets around one half, and the
+// group that a difference of that size needs to stand two errors out.
+double standardError() { return std::sqrt(kGroupChance * (1 - kGroupChance) / kGroupBets); }
+long betsForTheDifference() { return std::lround(kGroupChance * (1 - kGroupChance) / std::pow(kDifference / 2, 2)); }
+
+// The hand check of a single option under Lambda: (p × k − 1) ÷ (k − 1).
+double singleOptionByHand() {
+    const Solved alone("GuideHomeMarketAlone");
+    return (alone.prob("Domácí") * alone.odds("Domácí") - 1) / (alone.odds("Domácí") - 1);
+}
+
 // A number the guide states, tied to the sentence it stands in: the words
 // around it, which stand in the guide once, with blanks and line breaks
 // read as one blank.
@@ -455,7 +557,7 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asFraction(Solved("GuideMatch").wealthWhen({"Remíza"})); }},
     {"the lay's stake", "Když `D2` nenastane, získáte `0.055556` kapitálu", "`0.055556`",
      [] { return asFraction(-Solved("GuideMatch").stake("D2")); }},
-    {"the lay's loss", "zaplatíte částku násobenou (kurzem − 1): `0.055556` × (`4` − 1) = `0.166667`", "`0.166667`",
+    {"the lay's loss", "zaplatíte tento podíl násobený (kurzem − 1): `0.055556` × (`4` − 1) = `0.166667`", "`0.166667`",
      [] { return asFraction(layLiability()); }},
     {"D2 happening", "o\u00a0dva góly a\u00a0víc nechá `1.0` kapitálu", "`1.0`",
      [] {
@@ -465,7 +567,7 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asFraction(Solved("GuideMatch").wealthWhen({"Domácí"})); }},
     {"Domácí alone", "Samotná sázka `0.5` na `Domácí` vám nechá `1.1`", "`1.1`",
      [] { return asFraction(Solved("GuideNoSubOptions").stake("Domácí") * Solved("GuideMatch").odds("Domácí")); }},
-    {"the positive stakes", "kladné částky v\u00a0příkladu dávají dohromady `1.055556`", "`1.055556`",
+    {"the positive stakes", "kladné podíly v\u00a0příkladu dávají dohromady `1.055556`", "`1.055556`",
      [] { return asFraction(Solved("GuideMatch").positiveStakes()); }},
     {"the lay's liability", "(liability), tedy `0.055556` × (`4` − 1) = `0.166667`", "`0.166667`",
      [] { return asFraction(layLiability()); }},
@@ -533,7 +635,7 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asPercent(growthWithTheLay(4, 0)); }},
     {"the strategy without the lay", "celá strategie bez `D2` o\u00a01,44\u00a0%", asPercent(0.0144),
      [] { return asPercent(Solved("GuideNoSubOptions").longRunGrowth(1)); }},
-    {"the lay with commission", "Tady stačí 2\u00a0% provize a\u00a0růst klesne na 1,42\u00a0%", asPercent(0.0142),
+    {"the lay with commission", "stačí 2\u00a0% provize a\u00a0růst klesne na 1,42\u00a0%", asPercent(0.0142),
      [] { return asPercent(growthWithTheLay(4, kLayCommission)); }},
     {"the lay at higher odds", "nebo kurz `4.1` a\u00a0klesne na 1,37\u00a0%", asPercent(0.0137),
      [] { return asPercent(growthWithTheLay(kHigherLayOdds, 0)); }},
@@ -547,9 +649,9 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asFraction(thePassedOverTrade().oddsQuotient()); }},
     {"Domácí without D1 or D2", "má pravděpodobnost `0.55` − `0.3` − `0.25` = `0.0`", "`0.0`",
      [] { return asFraction(homeWithoutD1OrD2()); }},
-    {"the lay on D1 per unit", "proti `D1` za `3.6` částku 1 ÷ `1.8`", "`1.8`",
+    {"the lay on D1 per unit", "proti `D1` za `3.6` sázku 1 ÷ `1.8`", "`1.8`",
      [] { return asFraction(1 / thePassedOverTrade().layStake("D1")); }},
-    {"the lay on D2 per unit", "proti `D2` za `3.8` částku 1 ÷ `1.9`", "`1.9`",
+    {"the lay on D2 per unit", "proti `D2` za `3.8` sázku 1 ÷ `1.9`", "`1.9`",
      [] { return asFraction(1 / thePassedOverTrade().layStake("D2")); }},
     {"the trade wins whatever happens", "Bez provize pak vyděláte, ať zápas skončí jakkoli, a\u00a0nejvíc právě",
      "ať zápas skončí jakkoli, a\u00a0nejvíc",
@@ -577,7 +679,7 @@ const std::vector<GuideNumber> kGuideNumbers{
                       "nezbylo by vám nic");
      }},
     {"D2 estimated lower", "abyste `D2` odhadli na `0.24` místo", "`0.24`", [] { return asFraction(kLowerD2); }},
-    {"more than you have", "by vás jeho částky stály o\u00a0`0.244286` víc, než máte", "`0.244286`",
+    {"more than you have", "by vás jeho podíly stály o\u00a0`0.244286` víc, než máte", "`0.244286`",
      [] { return asFraction(-stakesWithD2Chosen(kLowerD2).homeAlone); }},
     {"the other tree's quotient", "`2.2` ÷ `3` + `2.2` ÷ `4.5` = `1.222222`", "`1.222222`",
      [] {
@@ -592,16 +694,16 @@ const std::vector<GuideNumber> kGuideNumbers{
     {"two of them", "je součet `2.0`", "`2.0`", [] { return asFraction(2 * Solved("GuideNoSubOptions").tiedUp()); }},
     {"the fraction for both", "a\u00a0zlomek nejvýš `0.5`", "`0.5`",
      [] { return asFraction(1 / (2 * Solved("GuideNoSubOptions").tiedUp())); }},
-    {"the separate stake", "dáte její částku `0.057143`", "`0.057143`", [] { return asFraction(pairedStake()); }},
+    {"the separate stake", "dáte její podíl `0.057143`", "`0.057143`", [] { return asFraction(pairedStake()); }},
     {"both win when independent", "obě sázky s\u00a0pravděpodobností `0.2025`", "`0.2025`",
      [] { return asFraction(pairedChance() * pairedChance()); }},
     {"growth when independent", "roste dlouhodobě o\u00a00,45\u00a0% na dvojici", asPercent(0.0045),
      [] { return asPercent(pairGrowth(pairedStake(), pairedChance() * pairedChance())); }},
-    {"growth when they move together", "se stejnými částkami o\u00a00,19\u00a0%", asPercent(0.0019),
+    {"growth when they move together", "se stejnými podíly o\u00a00,19\u00a0%", asPercent(0.0019),
      [] { return asPercent(pairGrowth(pairedStake(), kBothWinOften)); }},
     {"its share of the best", "jen 65\u00a0% toho", percent(0.65, 0),
      [] { return percent(shareOfTheBestPair(kBothWinOften), 0); }},
-    {"the best growth for the pair", "nejlepší částky pro dvojici (0,29\u00a0%)", asPercent(0.0029),
+    {"the best growth for the pair", "nejlepší podíly pro dvojici (0,29\u00a0%)", asPercent(0.0029),
      [] { return asPercent(pairGrowth(bestPairedStake(kBothWinOften), kBothWinOften)); }},
     {"growth when they always win together", "kapitál roste o\u00a00,00\u00a0%", asPercent(0),
      [] { return asPercent(pairGrowth(pairedStake(), pairedChance())); }},
@@ -643,7 +745,7 @@ const std::vector<GuideNumber> kGuideNumbers{
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(2)); }},
     {"growth at three times", "(−1,26\u00a0% na sázku)", asPercent(-0.0126),
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(3)); }},
-    {"the full stake on a wrong estimate", "s\u00a0celou částkou dlouhodobě zmenšuje (−0,04\u00a0%", asPercent(-0.0004),
+    {"the full stake on a wrong estimate", "s\u00a0celým podílem dlouhodobě zmenšuje (−0,04\u00a0%", asPercent(-0.0004),
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(1, kTrueHomeChance)); }},
     {"half the stake on a wrong estimate", "s\u00a0polovinou roste o\u00a00,08\u00a0%", asPercent(0.0008),
      [] { return asPercent(Solved("GuideBookmakersMargin").longRunGrowth(kHalf, kTrueHomeChance)); }},
@@ -735,8 +837,166 @@ const std::vector<GuideNumber> kGuideNumbers{
     {"a small stake", "`2.3e-05` znamená `0.000023`", "`2.3e-05`", [] { return asFraction(0.000023); }},
     {"both markets staked", "vsadí dohromady `0.533333`", "`0.533333`",
      [] { return asFraction(Solved("GuideOverlappingMarkets").positiveStakes()); }},
+    {"the lay's odds with commission", "se 2\u00a0% provize zadejte `4.061224`", "`4.061224`",
+     [] { return asFraction(layOddsWithCommission(Solved("GuideMatch").odds("D2"), kLayCommission)); }},
+    {"those odds are the tree's", "se 2\u00a0% provize zadejte `4.061224`", "`4.061224`",
+     [] { return asFraction(Solved("GuideLayCommissionInOdds").odds("D2")); }},
+    {"the lay's stake entered", "zadejte `0.045504` ÷ (1 − `0.02`) = `0.046433` kapitálu", "`0.045504`",
+     [] { return asFraction(-Solved("GuideLayCommissionInOdds").stake("D2")); }},
+    {"the commission", "zadejte `0.045504` ÷ (1 − `0.02`) = `0.046433` kapitálu", "`0.02`",
+     [] { return asFraction(kLayCommission); }},
+    {"the backer's stake on the exchange", "zadejte `0.045504` ÷ (1 − `0.02`) = `0.046433` kapitálu", "`0.046433`",
+     [] { return asFraction(backersStakeWithCommission()); }},
+    {"what the lay wins after commission", "získáte po provizi právě `0.045504`", "`0.045504`",
+     [] { return asFraction(backersStakeWithCommission() * (1 - kLayCommission)); }},
+    {"what the lay may lose", "přijdete o\u00a0`0.139299`, stejně jako se sázkou proti za `4.061224` bez provize",
+     "`0.139299`", [] { return asFraction(backersStakeWithCommission() * (Solved("GuideMatch").odds("D2") - 1)); }},
+    {"as the program counts the lay",
+     "přijdete o\u00a0`0.139299`, stejně jako se sázkou proti za `4.061224` bez provize",
+     "stejně jako se sázkou proti za `4.061224` bez provize",
+     [] { return claim(layWithCommissionPaysAsEntered(), "stejně jako se sázkou proti za `4.061224` bez provize"); }},
+    {"the lay with commission in its odds",
+     "kapitál roste o\u00a01,445\u00a0% na sázku, víc než 1,437\u00a0% bez sázky proti", percent(0.01445, 3),
+     [] { return percent(growthOf(placedWithCommissionInTheOdds()), 3); }},
+    {"without the lay, to three places",
+     "kapitál roste o\u00a01,445\u00a0% na sázku, víc než 1,437\u00a0% bez sázky proti", percent(0.01437, 3),
+     [] { return percent(Solved("GuideNoSubOptions").longRunGrowth(1), 3); }},
+    {"the lay with commission pays", "kapitál roste o\u00a01,445\u00a0% na sázku, víc než 1,437\u00a0% bez sázky proti",
+     "víc než",
+     [] {
+         return claim(growthOf(placedWithCommissionInTheOdds()) > Solved("GuideNoSubOptions").longRunGrowth(1),
+                      "víc než");
+     }},
+    {"the mix's stake on Domácí",
+     "Podíly `Domácí` `0.4726`, `Remíza` `0.2134`, `Hosté` `0.218` a\u00a0proti `D2` `0.032`",
+     "Podíly `Domácí` `0.4726`, `Remíza` `0.2134`, `Hosté` `0.218` a\u00a0proti `D2` `0.032`",
+     [] {
+         return "Podíly `Domácí` " + asFraction(kBetterMix.home) + ", `Remíza` " + asFraction(kBetterMix.draw)
+                + ", `Hosté` " + asFraction(kBetterMix.away) + " a\u00a0proti `D2` "
+                + asFraction(kBetterMix.backersStake);
+     }},
+    {"what the mix ties up", "(`4` − 1) = `1.0` kapitálu, tedy nejvýš celý", "`1.0`",
+     [] { return asFraction(tiedUpByTheMix()); }},
+    {"the mix fits the bankroll", "(`4` − 1) = `1.0` kapitálu, tedy nejvýš celý", "nejvýš celý",
+     [] { return claim(tiedUpByTheMix() <= 1 + 1e-12, "nejvýš celý"); }},
+    {"the mix's growth", "roste o\u00a01,520\u00a0% na sázku, víc než 1,490\u00a0% se zlomkem 1 ÷ T",
+     percent(0.0152, 3), [] { return percent(growthOf(kBetterMix, 1), 3); }},
+    {"1 ÷ T's growth, to three places", "roste o\u00a01,520\u00a0% na sázku, víc než 1,490\u00a0% se zlomkem 1 ÷ T",
+     percent(0.0149, 3), [] { return percent(growthWithTheLay(4, 0), 3); }},
+    {"the mix beats 1 ÷ T", "roste o\u00a01,520\u00a0% na sázku, víc než 1,490\u00a0% se zlomkem 1 ÷ T", "víc než",
+     [] { return claim(growthOf(kBetterMix, 1) > growthWithTheLay(4, 0), "víc než"); }},
+    {"the mix with commission",
+     "Se 2\u00a0% provize ze sázky proti roste o\u00a01,472\u00a0%, pořád víc než bez sázky proti", percent(0.01472, 3),
+     [] { return percent(growthOf(theMixWithCommission(), 1), 3); }},
+    {"the mix with commission still pays",
+     "Se 2\u00a0% provize ze sázky proti roste o\u00a01,472\u00a0%, pořád víc než bez sázky proti",
+     "pořád víc než bez sázky proti",
+     [] {
+         return claim(growthOf(theMixWithCommission(), 1) > Solved("GuideNoSubOptions").longRunGrowth(1),
+                      "pořád víc než bez sázky proti");
+     }},
+    {"the margin of the closing market",
+     "(součet `1.044823`) má hodnotu `2.2` × (1 ÷ `2.15`) ÷ `1.044823` = `0.979358`, tedy prodělává", "`1.044823`",
+     [] { return asFraction(sumOfInverseOdds("GuideBookmakersMargin")); }},
+    {"the closing odds",
+     "(součet `1.044823`) má hodnotu `2.2` × (1 ÷ `2.15`) ÷ `1.044823` = `0.979358`, tedy prodělává", "`2.15`",
+     [] { return asFraction(kClosingOdds); }},
+    {"the value by the close",
+     "(součet `1.044823`) má hodnotu `2.2` × (1 ÷ `2.15`) ÷ `1.044823` = `0.979358`, tedy prodělává", "`0.979358`",
+     [] { return asFraction(valueByTheClose()); }},
+    {"higher odds than the close that lose",
+     "(součet `1.044823`) má hodnotu `2.2` × (1 ÷ `2.15`) ÷ `1.044823` = `0.979358`, tedy prodělává", "prodělává",
+     [] {
+         return claim(Solved("GuideBookmakersMargin").odds("Domácí") > kClosingOdds && valueByTheClose() < 1,
+                      "prodělává");
+     }},
+    {"the break-even close", "až při zavíracím kurzu nejvýš `2.2` ÷ `1.044823` = `2.105619`", "`2.105619`",
+     [] { return asFraction(breakEvenClose()); }},
+    {"what the sure trade ties up", "s\u00a0možnými ztrátami obou sázek proti `4.177778` na každou korunu",
+     "`4.177778`",
+     [] {
+         return asFraction(SureTrade("GuideNegativeStake", "Domácí", {"D1", "D2"}).tiedUp());
+     }},
+    {"what it earns on that", "na takto vázané peníze vydělá jen 5,3\u00a0%", percent(0.053, 1),
+     [] {
+         const SureTrade trade("GuideNegativeStake", "Domácí", {"D1", "D2"});
+         return percent(trade.least() / trade.tiedUp(), 1);
+     }},
+    {"what the passed-over trade ties up",
+     "Obchod z\u00a0předchozího příkladu váže `3.918129` a\u00a0vydělá `0.081871`, tedy 2,1\u00a0%", "`3.918129`",
+     [] { return asFraction(thePassedOverTrade().tiedUp()); }},
+    {"what it earns", "Obchod z\u00a0předchozího příkladu váže `3.918129` a\u00a0vydělá `0.081871`, tedy 2,1\u00a0%",
+     "`0.081871`", [] { return asFraction(thePassedOverTrade().least()); }},
+    {"what it earns on what it ties up",
+     "Obchod z\u00a0předchozího příkladu váže `3.918129` a\u00a0vydělá `0.081871`, tedy 2,1\u00a0%", percent(0.021, 1),
+     [] { return percent(thePassedOverTrade().least() / thePassedOverTrade().tiedUp(), 1); }},
+    {"the complement's odds", "za `4` ÷ (`4` − 1) = `1.333333`", "`1.333333`",
+     [] { return asFraction(complementOdds(Solved("GuideMatch").odds("D2"))); }},
+    {"the complement's stake", "vsaďte `0.055556` × (`4` − 1) = `0.166667` kapitálu", "`0.166667`",
+     [] { return asFraction(complementStake()); }},
+    {"what the complement wins", "vyhrajete `0.166667` × (`1.333333` − 1) = `0.055556`", "`0.055556`",
+     [] { return asFraction(complementWins()); }},
+    {"as the lay does", "přijdete o\u00a0`0.166667`, přesně jako se sázkou proti", "přesně jako se sázkou proti",
+     [] {
+         return claim(std::abs(complementWins() + Solved("GuideMatch").stake("D2")) < 1e-12
+                          && std::abs(complementStake() - layLiability()) < 1e-12,
+                      "přesně jako se sázkou proti");
+     }},
+    {"the lay odds of an offered complement", "za `1.3` je to `4.333333`", "`4.333333`",
+     [] { return asFraction(complementOdds(kOfferedComplement)); }},
+    {"one strategy's T", "(T = `1.0`) a\u00a0se čtvrtinou vážou obě dohromady `0.25` + `0.25` = `0.5` kapitálu",
+     "`1.0`", [] { return asFraction(Solved("GuideNoSubOptions").tiedUp()); }},
+    {"a quarter of it ties up", "(T = `1.0`) a\u00a0se čtvrtinou vážou obě dohromady `0.25` + `0.25` = `0.5` kapitálu",
+     "`0.25` + `0.25`",
+     [] {
+         const double each = kQuarter * Solved("GuideNoSubOptions").tiedUp();
+         return asFraction(each) + " + " + asFraction(each);
+     }},
+    {"two of them at a quarter",
+     "(T = `1.0`) a\u00a0se čtvrtinou vážou obě dohromady `0.25` + `0.25` = `0.5` kapitálu, méně než celý", "`0.5`",
+     [] { return asFraction(2 * kQuarter * Solved("GuideNoSubOptions").tiedUp()); }},
+    {"both fit", "(T = `1.0`) a\u00a0se čtvrtinou vážou obě dohromady `0.25` + `0.25` = `0.5` kapitálu, méně než celý",
+     "méně než celý", [] { return claim(2 * kQuarter * Solved("GuideNoSubOptions").tiedUp() < 1, "méně než celý"); }},
+    {"the group's estimates", "se 100 sázkami ve skupině kolem `0.5`", "`0.5`",
+     [] { return asFraction(kGroupChance); }},
+    {"the group's size", "se 100 sázkami ve skupině kolem `0.5`", "100",
+     [] { return std::to_string(std::lround(kGroupBets)); }},
+    {"the standard error", "asi 5 procentních bodů (druhá odmocnina z\u00a0`0.5` × `0.5` ÷ 100 = `0.05`)", "`0.05`",
+     [] { return asFraction(standardError()); }},
+    {"in points", "asi 5 procentních bodů (druhá odmocnina", "5 procentních bodů",
+     [] { return std::to_string(std::lround(100 * standardError())) + " procentních bodů"; }},
+    {"the difference", "Aby rozdíl 5 bodů převýšil dvě směrodatné chyby", "5 bodů",
+     [] { return std::to_string(std::lround(100 * kDifference)) + " bodů"; }},
+    {"the bets it needs", "potřebuje skupina asi 400 sázek", "400",
+     [] { return std::to_string(betsForTheDifference()); }},
+    {"the hand check", "(`0.45` × `2.4` − 1) ÷ (`2.4` − 1) = `0.057143`, přesně jako ve výpisu", "`0.057143`",
+     [] { return asFraction(singleOptionByHand()); }},
+    {"the hand check agrees", "(`0.45` × `2.4` − 1) ÷ (`2.4` − 1) = `0.057143`, přesně jako ve výpisu",
+     "přesně jako ve výpisu",
+     [] { return claim(displayStake(singleOptionByHand()) == displayStake(pairedStake()), "přesně jako ve výpisu"); }},
     {"D1 and D2 of the inconsistent tree", "dávají `D1` (`3`, `0.35`) a\u00a0`D2` (`4.5`, `0.3`) dohromady `0.65`",
      "`0.65`", [] { return asFraction(subOptionsOfTheInconsistentTree()); }},
+};
+
+// What the guide once said and the program's own stakes refute: none of it
+// may come back.
+struct RefutedClaim {
+    const char* what;
+    std::string words;
+    std::function<bool()> refuted;
+};
+
+const std::vector<RefutedClaim> kRefutedClaims{
+    // Entered into the odds, the commission on a lay is counted to the bit:
+    // the lay placed on the exchange pays as the program counts it.
+    {"the lay's commission cannot be counted", "provizi ze sázky proti program započítat neumí",
+     [] {
+         return layWithCommissionPaysAsEntered()
+                && growthOf(placedWithCommissionInTheOdds()) > Solved("GuideNoSubOptions").longRunGrowth(1);
+     }},
+    // Odds above the closing odds can still lose once the margin is out.
+    {"higher odds than the close beat the market", "Když jste většinou dostali vyšší kurz",
+     [] { return Solved("GuideBookmakersMargin").odds("Domácí") > kClosingOdds && valueByTheClose() < 1; }},
 };
 
 // The guide with every run of blanks and line breaks read as one blank, so
@@ -767,6 +1027,14 @@ TEST(Guide, EveryNumberItStatesIsWhatTheProgramGivesWhereItStands) {
                 << number.what << ": the sentence stands twice\n"
                 << number.sentence;
         }
+    }
+}
+
+TEST(Guide, RepeatsNoClaimTheProgramRefutes) {
+    const std::string text = guideAsRunningText();
+    for (const RefutedClaim& claim : kRefutedClaims) {
+        EXPECT_TRUE(claim.refuted()) << claim.what;
+        EXPECT_EQ(text.find(claim.words), std::string::npos) << claim.what << ": the guide says again\n" << claim.words;
     }
 }
 

@@ -61,30 +61,39 @@ def selected_children(node):
     return [item.name for item in descendants(node, "list item") if "selected" in states(item)]
 
 
-names_heard = []
-listening = False
+heard = []  # (kind, role, name) of each event of interest, as it came
+wanted = None  # what ends the present wait for events
 
 
 def on_event(event):
     if event.type == "object:property-change:accessible-name":
-        names_heard.append((event.source.getRoleName(), event.any_data))
-        if listening and event.source.getRoleName() == "combo box":
-            pyatspi.Registry.stop()
+        heard.append(("name", event.source.getRoleName(), event.any_data))
+    elif event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+        heard.append(("focus", event.source.getRoleName(), event.source.name))
+    else:
+        return
+    if wanted is not None and wanted():
+        pyatspi.Registry.stop()
 
 
-def heard_after(act, seconds=5):
-    """Does `act`, and returns the names that a drop-down announced as its
-    own while the bus was listened to, as a screen reader listens."""
-    global listening
-    names_heard.clear()
-    listening = True
+def listen(act, until, seconds=20):
+    """Does `act` and listens to the bus, as a screen reader listens, until
+    `until()` holds or `seconds` have passed; returns whether it held."""
+    global wanted
+    heard.clear()
+    wanted = until
     GLib.idle_add(lambda: act() and False)
     timeout = GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
     pyatspi.Registry.start()
-    listening = False
+    wanted = None
     if GLib.main_context_default().find_source_by_id(timeout) is not None:
         GLib.source_remove(timeout)
-    return [name for role, name in names_heard if role == "combo box"]
+    return until()
+
+
+def combo_names():
+    """The names a drop-down announced as its own while listening."""
+    return [name for kind, role, name in heard if kind == "name" and role == "combo box"]
 
 
 def press(button):
@@ -153,14 +162,17 @@ def main():
     check(combo.name == "Lambda", f"the parent list heard as {combo.name!r}")
     check(selected_children(combo) == ["Lambda"], f"selected in the closed list: {selected_children(combo)}")
     xdotool("windowactivate", "--sync", x_window("Nová možnost"))
-    xdotool("key", "Tab", "Tab", "Tab")
-    poll(lambda: "focused" in states(combo), "the focus on the parent list")
-    heard = heard_after(lambda: xdotool("key", "Down"))
-    check(heard[-1:] == ["Domácí"], f"Down announces {heard}")
+    # The program sends only the events someone listens for, and learns of a
+    # new listener in its own time: once it has announced the focus moving
+    # to the list, it sends the rest too.
+    check(listen(lambda: xdotool("key", "Tab", "Tab", "Tab"),
+                 lambda: ("focus", "combo box", "Lambda") in heard), "the focus on the parent list announced")
+    listen(lambda: xdotool("key", "Down"), lambda: combo_names() != [], seconds=10)
+    check(combo_names()[-1:] == ["Domácí"], f"Down announces {combo_names()}")
     check(combo.name == "Domácí", f"after Down the parent list is {combo.name!r}")
     check(selected_children(combo) == ["Domácí"], f"after Down selected: {selected_children(combo)}")
-    heard = heard_after(lambda: xdotool("key", "Up"))
-    check(heard[-1:] == ["Lambda"], f"Up announces {heard}")
+    listen(lambda: xdotool("key", "Up"), lambda: combo_names() != [], seconds=10)
+    check(combo_names()[-1:] == ["Lambda"], f"Up announces {combo_names()}")
     xdotool("key", "Down")
     # Opened and closed again, and the focus moved on to OK: no item of the
     # list says it has the focus.

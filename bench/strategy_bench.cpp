@@ -13,8 +13,8 @@
 #include "floor.h"
 #include "model/option_tree.h"
 #include "reference/reference_solver.h"
+#include "search_probe.h"
 #include "shapes.h"
-#include "solver/probe/search_probe.h"
 #include "solver/strategy_solver.h"
 
 namespace {
@@ -43,11 +43,11 @@ void searchAndReport(benchmark::State& bench) {
     bench.counters["chosen"] = static_cast<double>(lineCount(report));
     if (Solve == program) { // how the search got its sums
         const SearchCounts counts = SearchProbe(solver).counts();
-        bench.counters["addedUp"] = static_cast<double>(counts.revenues.addedUp);
-        bench.counters["bounded"] = static_cast<double>(counts.revenues.bounded);
-        bench.counters["settled"] = static_cast<double>(counts.revenues.settled);
+        bench.counters["addedUp"] = static_cast<double>(counts.addedUp);
+        bench.counters["bounded"] = static_cast<double>(counts.bounded);
+        bench.counters["settled"] = static_cast<double>(counts.settled);
         bench.counters["reserves"] = static_cast<double>(counts.reservesAddedUp);
-        bench.counters["passedOver"] = static_cast<double>(counts.revenues.passedOver);
+        bench.counters["passedOver"] = static_cast<double>(counts.passedOver);
         bench.counters["steps"] = static_cast<double>(counts.frontierSteps);
         bench.counters["joins"] = static_cast<double>(counts.runningSumJoins);
     }

@@ -7,6 +7,9 @@
 StrategySolver::StrategySolver()
     : state_(std::make_unique<SearchState>()) {}
 
+StrategySolver::StrategySolver(std::size_t exactFrontierLimit)
+    : state_(std::make_unique<SearchState>(exactFrontierLimit)) {}
+
 StrategySolver::~StrategySolver() = default;
 
 StrategyOutcome StrategySolver::solve(OptionTree& tree) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "model/option_tree.h"
@@ -13,6 +14,10 @@ struct SearchState;
 class StrategySolver {
 public:
     StrategySolver();
+    // Frontiers of up to `exactFrontierLimit` options are added up in walk
+    // order as they change, larger ones kept as running sums; every limit
+    // gives the same results.
+    explicit StrategySolver(std::size_t exactFrontierLimit);
     ~StrategySolver();
     StrategySolver(const StrategySolver&) = delete;
     StrategySolver& operator=(const StrategySolver&) = delete;
@@ -22,8 +27,10 @@ public:
     // nodes, where the tests read them; the windows show only the outcome.
     StrategyOutcome solve(OptionTree& tree);
 
-private:
-    friend class SearchProbe; // what the tests and the benchmark read of the last search
+    // What the last search left: the tests and the benchmark read it
+    // (search_state.h), the windows cannot.
+    const SearchState& lastSearch() const { return *state_; }
 
+private:
     std::unique_ptr<SearchState> state_;
 };

@@ -8,8 +8,13 @@
 #include "model/option_tree.h"
 #include "solver/strategy_solver.h"
 
-// An option tree with the solver beside it, as the program holds them.
+// An option tree with the solver beside it, as the program holds them; a
+// test may choose the solver's exact-frontier limit.
 struct Bet {
+    Bet() = default;
+    explicit Bet(std::size_t exactFrontierLimit)
+        : solver(exactFrontierLimit) {}
+
     OptionTree tree;
     StrategySolver solver;
 };

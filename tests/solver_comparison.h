@@ -10,7 +10,7 @@
 
 #include "option_rows.h"
 #include "reference/reference_solver.h"
-#include "solver/probe/search_probe.h"
+#include "search_probe.h"
 
 namespace comparison {
 
@@ -38,11 +38,12 @@ inline Result referenceResult(Bet& state) {
     return snapshot(state, std::move(outcome), reference::reserve(), reference::queuedNodes());
 }
 
-inline Result programResult(Bet& state) {
-    StrategyOutcome outcome = state.solver.solve(state.tree);
-    const SearchProbe probe(state.solver);
+inline Result programResult(Bet& state, StrategySolver& solver) {
+    StrategyOutcome outcome = solver.solve(state.tree);
+    const SearchProbe probe(solver);
     return snapshot(state, std::move(outcome), probe.reserve(), probe.queuedNodes());
 }
+inline Result programResult(Bet& state) { return programResult(state, state.solver); }
 
 // The same double to the last bit. Not-a-number results compare equal among
 // themselves: which operand's payload an operation passes on is the

@@ -13,8 +13,8 @@
 
 #include "failure_cases.h"
 #include "option_rows.h"
+#include "search_probe.h"
 #include "seed.h"
-#include "solver/probe/search_probe.h"
 #include "solver_comparison.h"
 
 namespace {
@@ -221,8 +221,7 @@ TEST_P(Differential, SameResultAsTheReference) {
     int failedSearches = 0;
     int chosenOptions = 0;
     for (int tree = 0; tree < param.trees; ++tree) {
-        Bet state;
-        SearchProbe::setExactFrontierLimit(state.solver, exactFrontierLimit);
+        Bet state(exactFrontierLimit);
         const std::size_t size = maker.pick(1, param.largestTree);
         const std::size_t steps = maker.pick(1, 3);
         std::vector<OptionRow> rows;
@@ -330,8 +329,7 @@ class NonFinite : public testing::TestWithParam<std::tuple<NonFiniteCase, std::s
 
 // One tree solved by the reference and by the program at a frontier limit:
 // the reference's result, and how the program's differs from it.
-std::pair<Result, std::string> solvedByBoth(Bet& state, const std::vector<OptionRow>& rows, std::size_t limit) {
-    SearchProbe::setExactFrontierLimit(state.solver, limit);
+std::pair<Result, std::string> solvedByBoth(Bet& state, const std::vector<OptionRow>& rows) {
     addOptions(state, rows);
     Result expected = referenceResult(state);
     std::string found = difference(expected, programResult(state));
@@ -340,9 +338,9 @@ std::pair<Result, std::string> solvedByBoth(Bet& state, const std::vector<Option
 
 TEST_P(PassOver, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
-    Bet state;
-    EXPECT_EQ(solvedByBoth(state, param.rows, exactFrontierLimit).second, "");
-    EXPECT_EQ(SearchProbe(state.solver).counts().revenues.passedOver, param.passedOver);
+    Bet state(exactFrontierLimit);
+    EXPECT_EQ(solvedByBoth(state, param.rows).second, "");
+    EXPECT_EQ(SearchProbe(state.solver).counts().passedOver, param.passedOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, PassOver,
@@ -371,8 +369,7 @@ std::vector<OptionRow> largeFrontier(std::size_t members, bool underParent) {
 
 // Searches `rows` and Z at `limit` through both procedures; returns whether Z was chosen.
 bool zChosen(const std::vector<OptionRow>& rows, double zProb, std::size_t limit) {
-    Bet state;
-    SearchProbe::setExactFrontierLimit(state.solver, limit);
+    Bet state(limit);
     addOptions(state, rows);
     addOptions(state, {{"Z", 2, zProb}});
     const Result expected = referenceResult(state);
@@ -405,8 +402,8 @@ TEST(Differential, LargeFrontierNearTheReserve) {
 // Stakes that cannot be shown: the same stop, marks and cleared stakes.
 TEST_P(NonFinite, SameResultAsTheReference) {
     const auto& [param, exactFrontierLimit] = GetParam();
-    Bet state;
-    const auto [expected, found] = solvedByBoth(state, param.rows, exactFrontierLimit);
+    Bet state(exactFrontierLimit);
+    const auto [expected, found] = solvedByBoth(state, param.rows);
     EXPECT_FALSE(expected.outcome.opensWindow);
     EXPECT_EQ(found, "");
 }

@@ -19,7 +19,7 @@
 #include "option_rows.h"
 #include "report_cases.h"
 #include "search_bet.h"
-#include "solver/probe/search_probe.h"
+#include "search_probe.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <unordered_map>
 
 #include "option_rows.h"
-#include "solver/probe/search_probe.h"
+#include "search_probe.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ bool expectOptimal(const std::vector<OptionRow>& rows, std::size_t& passedOver) 
     addOptions(state, rows);
     if (!state.solver.solve(state.tree).diagnostic.empty())
         return false;
-    passedOver += SearchProbe(state.solver).counts().revenues.passedOver > 0 ? 1 : 0;
+    passedOver += SearchProbe(state.solver).counts().passedOver > 0 ? 1 : 0;
     const Violations violations = checkOptimality(state);
     EXPECT_TRUE(violations.empty()) << testing::PrintToString(violations) << "\n" << describe(rows);
     return true;

@@ -8,8 +8,8 @@
 
 #include "failure_cases.h"
 #include "search_bet.h"
+#include "search_probe.h"
 #include "solver/action_errors.h"
-#include "solver/probe/search_probe.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ TEST(Search, PassedOverOptionsDoNotCarryOverBetweenSearches) {
     addOptions(state, before);
     EXPECT_EQ(strategyText(state), "Vsadit na možnost B s kurzem 2.0 částku: 0.2\n"
                                    "Nevsadit částku: 0.8");
-    EXPECT_EQ(SearchProbe(state.solver).counts().revenues.passedOver, 1u);
+    EXPECT_EQ(SearchProbe(state.solver).counts().passedOver, 1u);
 
     addOptions(state, {added});
     Bet fresh;

@@ -7,8 +7,8 @@
 
 #include "option_rows.h"
 #include "search_bet.h"
+#include "search_probe.h"
 #include "shapes.h"
-#include "solver/probe/search_probe.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ std::size_t workOfSearching(const GrowthCase& shape, std::size_t options) {
     shape.build(bet.tree, options);
     bet.solver.solve(bet.tree);
     const SearchCounts counts = SearchProbe(bet.solver).counts();
-    return counts.revenues.addedUp + counts.revenues.bounded + counts.revenues.settled + counts.revenues.passedOver
-           + counts.reservesAddedUp + counts.frontierSteps + counts.runningSumJoins;
+    return counts.addedUp + counts.bounded + counts.settled + counts.passedOver + counts.reservesAddedUp
+           + counts.frontierSteps + counts.runningSumJoins;
 }
 
 double nLogN(std::size_t n) { return static_cast<double>(n) * std::log2(static_cast<double>(n)); }

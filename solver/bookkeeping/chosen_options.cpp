@@ -6,7 +6,6 @@
 void ChosenOptions::reset(OptionTree& tree) {
     layout_.layOut(tree); // every mark cleared
     chosen_.reset(layout_.size());
-    frontierSteps_ = 0;
     chosenAncestorsMade_ = false;
     // The index takes O(log n) fetches to answer and climbs at every choice
     // once made; a tree no deeper than that is cheaper to walk up alone.

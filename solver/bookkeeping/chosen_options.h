@@ -8,6 +8,7 @@
 #include "solver/bookkeeping/chosen_ancestors.h"
 #include "solver/bookkeeping/position_set.h"
 #include "solver/bookkeeping/preorder.h"
+#include "solver/bookkeeping/search_counts.h"
 
 // The tree laid out in preorder and the options chosen in this search.
 //
@@ -18,6 +19,10 @@
 class ChosenOptions {
 public:
     static constexpr std::size_t kNone = PositionSet::kNone;
+
+    // Counts every frontier member its walks visit into `counts`.
+    explicit ChosenOptions(SearchCounts& counts)
+        : counts_(counts) {}
 
     // Lays the tree out anew, with nothing chosen.
     void reset(OptionTree& tree);
@@ -54,14 +59,10 @@ public:
         const std::size_t end = layout_.end(position);
         for (std::size_t next = chosen_.nextFrom(position + 1); next != kNone && next < end;
              next = chosen_.nextFrom(layout_.end(next))) {
-            ++frontierSteps_;
+            ++counts_.frontierSteps;
             visit(next);
         }
     }
-
-    // Frontier members visited since the reset: the work of every frontier
-    // walk, whoever asked for it.
-    std::size_t frontierSteps() const { return frontierSteps_; }
 
 private:
     static constexpr std::size_t kStepsUpBeforeTheIndex = 4;
@@ -71,6 +72,6 @@ private:
     PositionSet chosen_;
     ChosenAncestors chosenAncestors_;
     bool chosenAncestorsMade_ = false;
-    std::vector<std::size_t> ancestors_;    // of the node last chosen, its memory reused
-    mutable std::size_t frontierSteps_ = 0; // a count of work, not state
+    std::vector<std::size_t> ancestors_; // of the node last chosen, its memory reused
+    SearchCounts& counts_;
 };

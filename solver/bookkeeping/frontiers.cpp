@@ -8,7 +8,6 @@ void Frontiers::reset() {
     kept_.clear();
     keep(0);
     rootFrontierChanges_ = 0;
-    runningSumJoins_ = 0;
 }
 
 // Frontiers nest, so no size goes below zero.
@@ -24,7 +23,7 @@ void Frontiers::join(std::size_t position, const ChosenOptions::Marked& marked) 
         if (!own)
             own = runningSumsOf(position);
         kept_[owner.slot].join(layout.prob(position), layout.odds(position), *own);
-        ++runningSumJoins_;
+        ++counts_.runningSumJoins;
     };
     for (const std::size_t ancestor : marked.ancestors)
         joinOne(ancestor);

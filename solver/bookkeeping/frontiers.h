@@ -14,8 +14,9 @@
 // one are made once, when first asked for, and kept up to date from then on.
 class Frontiers {
 public:
-    explicit Frontiers(const ChosenOptions& chosen)
-        : chosen_(chosen) {}
+    Frontiers(const ChosenOptions& chosen, SearchCounts& counts)
+        : chosen_(chosen),
+          counts_(counts) {}
 
     // Every frontier empty, over the layout just made; the root's running
     // sums kept, for the reserve.
@@ -28,9 +29,6 @@ public:
     // How many choices so far changed the root's frontier: those with no
     // chosen ancestor.
     std::size_t rootFrontierChanges() const { return rootFrontierChanges_; }
-    // Running sums a choice has joined since the reset: their share of the
-    // search's work.
-    std::size_t runningSumJoins() const { return runningSumJoins_; }
 
     std::size_t size(std::size_t position) const { return owners_[position].size; }
 
@@ -53,6 +51,7 @@ private:
     static constexpr Position kNoSlot = UINT32_MAX;
 
     const ChosenOptions& chosen_;
+    SearchCounts& counts_;
     // What a frontier's owner keeps, together: a choice reads both of each.
     struct Owner {
         Position size = 0;       // members, at most the positions there are
@@ -61,5 +60,4 @@ private:
     HugePageVector<Owner> owners_;
     HugePageVector<RunningSums> kept_;
     std::size_t rootFrontierChanges_ = 0;
-    std::size_t runningSumJoins_ = 0;
 };

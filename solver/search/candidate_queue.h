@@ -56,8 +56,6 @@ public:
     }
 
 private:
-    friend class SearchProbe; // reads the waiting entries
-
     // Whether `a` waits behind `b`: the heap keeps the entry nothing waits
     // behind at the front.
     struct Behind {

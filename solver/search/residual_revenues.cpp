@@ -5,13 +5,11 @@
 #include "solver/search/quantities.h"
 
 void ResidualRevenues::reset() {
-    exactFrontierLimit_ = exactFrontierLimitSetting_;
     const PreorderLayout& layout = chosen_.layout();
     candidates_.reset(layout.size(),
                       [&](std::size_t position) { return layout.prob(position) * layout.odds(position); });
     candidates_.remove(0); // the root is never a candidate
     passedOver_.reset(layout.size());
-    counts_ = {};
 }
 
 // Every change of a pass lies in one subtree of the root, and `bestIn` asks

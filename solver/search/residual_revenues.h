@@ -10,7 +10,7 @@
 #include "solver/bookkeeping/frontier.h"
 #include "solver/bookkeeping/frontiers.h"
 #include "solver/bookkeeping/position_set.h"
-#include "solver/search/search_counts.h"
+#include "solver/bookkeeping/search_counts.h"
 
 // The residual revenue of every option through one search, and which options
 // are still candidates. The search asks two things of it: the best candidate
@@ -34,15 +34,16 @@ public:
 
     static constexpr std::size_t kDefaultExactFrontierLimit = 16;
 
-    ResidualRevenues(const ChosenOptions& chosen, Frontiers& frontiers)
+    // Frontiers of up to `exactFrontierLimit` nodes are added up in walk
+    // order whenever they change; larger ones are kept as running sums with
+    // bounds. Every limit gives the same results; a small one sends more
+    // decisions through the bounds, which is what tests choose one for.
+    ResidualRevenues(const ChosenOptions& chosen, Frontiers& frontiers, SearchCounts& counts,
+                     std::size_t exactFrontierLimit)
         : chosen_(chosen),
-          frontiers_(frontiers) {}
-
-    // Frontiers of up to `limit` nodes are added up in walk order whenever
-    // they change; larger ones are kept as running sums with bounds. Every
-    // limit gives the same results; a small one sends more decisions through
-    // the bounds, which is what tests turn it for. Takes effect at `reset`.
-    void setExactFrontierLimit(std::size_t limit) { exactFrontierLimitSetting_ = limit; }
+          frontiers_(frontiers),
+          counts_(counts),
+          exactFrontierLimit_(exactFrontierLimit) {}
 
     // Every revenue prob × odds and every option but the root a candidate,
     // over the layout just made.
@@ -72,8 +73,6 @@ public:
     // subtree keeps its candidates.
     void passOver(std::size_t position);
 
-    const RevenueCounts& counts() const { return counts_; }
-
 private:
     // Every value the index is given passes here: what is no candidate keeps
     // holding nothing.
@@ -89,10 +88,9 @@ private:
 
     const ChosenOptions& chosen_;
     Frontiers& frontiers_;
-    std::size_t exactFrontierLimitSetting_ = kDefaultExactFrontierLimit;
-    std::size_t exactFrontierLimit_ = kDefaultExactFrontierLimit; // for the search under way
+    SearchCounts& counts_;
+    const std::size_t exactFrontierLimit_;
     CandidateIndex candidates_;
     PositionSet passedOver_;
     std::vector<std::size_t> enclosingFrontier_; // for the small frontiers, its memory reused
-    RevenueCounts counts_;
 };

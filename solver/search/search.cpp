@@ -18,6 +18,7 @@ namespace {
 // nothing chosen and every revenue prob × odds, and sets `c` to the integer
 // 1. The stakes of the last report are the report's to clear (report.h).
 void resetTree(OptionTree& tree, SearchState& state) {
+    state.counts = {};
     state.priorityQueue.clear();
     state.chosen.reset(tree);
     state.frontiers.reset();

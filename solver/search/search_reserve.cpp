@@ -6,7 +6,6 @@ void SearchReserve::reset() {
     c_ = Reserve::integerOne();
     bounds_.reset();
     rootFrontierChangesSeen_ = frontiers_.rootFrontierChanges();
-    addedUp_ = 0;
 }
 
 bool SearchReserve::allowsChoosingBelow(double threshold) {
@@ -59,7 +58,7 @@ double SearchReserve::addedUp(std::size_t leftOut) const {
 }
 
 void SearchReserve::addUp(std::size_t leftOut) {
-    ++addedUp_;
+    ++counts_.reservesAddedUp;
     c_ = Reserve::fromDouble(addedUp(leftOut));
     bounds_.reset();
 }

@@ -19,9 +19,10 @@ public:
     // on exact values: bounds decide only when they lie wholly on one side.
     static constexpr double kTolerance = 1e-08;
 
-    SearchReserve(const ChosenOptions& chosen, const Frontiers& frontiers)
+    SearchReserve(const ChosenOptions& chosen, const Frontiers& frontiers, SearchCounts& counts)
         : chosen_(chosen),
-          frontiers_(frontiers) {}
+          frontiers_(frontiers),
+          counts_(counts) {}
 
     // The integer 1, as every search starts.
     void reset();
@@ -55,16 +56,14 @@ public:
     // it changes nothing, so a search that is watched takes the same path.
     Reserve exact() const;
 
-    std::size_t timesAddedUp() const { return addedUp_; }
-
 private:
     double addedUp(std::size_t leftOut) const;
     void addUp(std::size_t leftOut);
 
     const ChosenOptions& chosen_;
     const Frontiers& frontiers_;
+    SearchCounts& counts_;
     std::size_t rootFrontierChangesSeen_ = 0; // c is of the root's frontier after that many
     Reserve c_;
     std::optional<Bounded> bounds_; // while set, `c_` is stale
-    std::size_t addedUp_ = 0;
 };

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <limits>
 
-#include "solver/probe/search_probe.h"
 #include "solver_comparison.h"
 
 namespace {
@@ -96,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const comparison::Result expected = comparison::referenceResult(bet);
         for (const std::size_t limit : {std::size_t{0}, std::size_t{16}}) {
-            SearchProbe::setExactFrontierLimit(bet.solver, limit);
-            const comparison::Result actual = comparison::programResult(bet);
+            StrategySolver solver(limit);
+            const comparison::Result actual = comparison::programResult(bet, solver);
             const std::string found = comparison::difference(expected, actual);
             if (!found.empty())
                 fail("search " + std::to_string(search) + " at limit " + std::to_string(limit) + ": " + found);

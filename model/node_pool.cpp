@@ -30,7 +30,6 @@ void* NodePool::take() {
         newest_ = static_cast<Place*>(::operator new(kBlockBytes, kBlockAlignment));
         ::new (newest_) BlockHeader{0};
         unused_ = newest_ + 1;
-        ++blocksHeld_;
         ASAN_POISON_MEMORY_REGION(unused_, kBlockBytes - sizeof(Place));
     }
     Place* place = unused_++;
@@ -52,12 +51,6 @@ void NodePool::giveBack(void* place) noexcept {
     }
     ASAN_UNPOISON_MEMORY_REGION(block, kBlockBytes);
     ::operator delete(block, kBlockAlignment);
-    --blocksHeld_;
-}
-
-std::size_t NodePool::blocksHeld() const {
-    const std::lock_guard lock(mutex_);
-    return blocksHeld_;
 }
 
 NodePool& NodePool::shared() {

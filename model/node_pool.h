@@ -41,9 +41,6 @@ public:
     // A place from take() whose node is destroyed.
     void giveBack(void* place) noexcept;
 
-    // Blocks taken from the heap and not yet given back.
-    std::size_t blocksHeld() const;
-
     // The pool of every Node the program makes.
     static NodePool& shared();
 
@@ -60,8 +57,7 @@ private:
 
     static BlockHeader& headerOf(void* place);
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     Place* newest_ = nullptr; // the block places are handed out from
     Place* unused_ = nullptr; // its first place not yet handed out
-    std::size_t blocksHeld_ = 0;
 };

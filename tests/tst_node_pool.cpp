@@ -25,6 +25,8 @@ std::size_t jumpsBetween(const std::vector<Pointer>& places) {
 
 // What the main window allocates between one option and the next must not
 // push the nodes apart: each place follows the last but where a block ends.
+// Given back, the older blocks go back to the heap (the sanitizer build's
+// leak check holds that) and the newest starts afresh.
 TEST(NodePool, PlacesFollowEachOtherWhateverIsAllocatedBetween) {
     NodePool pool;
     std::vector<std::unique_ptr<std::string>> between;
@@ -34,10 +36,11 @@ TEST(NodePool, PlacesFollowEachOtherWhateverIsAllocatedBetween) {
         between.push_back(std::make_unique<std::string>(200, 'x'));
     }
     EXPECT_EQ(jumpsBetween(places), 2u); // into the second block and the third
-    EXPECT_EQ(pool.blocksHeld(), 3u);
     for (void* place : places)
         pool.giveBack(place);
-    EXPECT_EQ(pool.blocksHeld(), 1u); // the newest, to start afresh from
+    void* again = pool.take();
+    EXPECT_EQ(again, places[2 * NodePool::kNodesPerBlock]); // the newest block's first place
+    pool.giveBack(again);
 }
 
 // A tree made after another was destroyed lies side by side as well, not

@@ -35,14 +35,18 @@ def poll(find, what, seconds=20):
 
 
 def descendants(node, role=None, name=None):
-    """Every descendant shown on the bus with the role and name, in order."""
+    """Every descendant shown on the bus with the role and name, in order;
+    one that goes away while it is read is left out."""
     found = []
     for child in node:
-        if child is None:
-            continue
-        if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
-            found.append(child)
-        found.extend(descendants(child, role, name))
+        try:
+            if child is None:
+                continue
+            if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
+                found.append(child)
+            found.extend(descendants(child, role, name))
+        except GLib.GError:  # gone meanwhile
+            pass
     return found
 
 
@@ -113,16 +117,27 @@ def x_window(title):
     return poll(lambda: x_windows(title)[:1], f"the X window {title}")[0]
 
 
+def top_levels(app, role, title=None):
+    """The program's windows of the role (and title) now: a window that
+    closes while it is read is gone."""
+    found = []
+    for window in app:
+        try:
+            if window is not None and window.getRoleName() == role and title in (None, window.name):
+                found.append(window)
+        except GLib.GError:  # closed meanwhile
+            pass
+    return found
+
+
 def windows(app, role, title, count=1):
     """Waits for `count` top-level windows of the role and title."""
-    def found():
-        matching = [w for w in app if w is not None and w.getRoleName() == role and w.name == title]
-        return matching if len(matching) >= count else None
-    return poll(found, f"{count} × {title}")
+    return poll(lambda: (lambda found: found if len(found) >= count else None)(top_levels(app, role, title)),
+                f"{count} × {title}")
 
 
 def dialog_closed(app):
-    poll(lambda: not [w for w in app if w is not None and w.getRoleName() == "dialog"], "the dialog's closing")
+    poll(lambda: not top_levels(app, "dialog"), "the dialog's closing")
 
 
 def main():

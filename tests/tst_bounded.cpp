@@ -45,6 +45,8 @@ void expectHolds(Bounded bounds, double value) {
 
 } // namespace
 
+// Every operation a formula may be written in, between two bounds and
+// between bounds and a double in either order.
 TEST(Bounded, HoldWhatTheSameOperationsComputeWithin) {
     std::mt19937_64 rng(seedFor("Bounded"));
     std::uniform_real_distribution<double> centre(-4, 4);
@@ -54,10 +56,21 @@ TEST(Bounded, HoldWhatTheSameOperationsComputeWithin) {
         const Bounded c = around(centre(rng), rng);
         const double x = within(b, rng);
         const double y = within(c, rng);
+        expectHolds(b + c, x + y);
+        expectHolds(b + a, x + a);
+        expectHolds(a + b, a + x);
+        expectHolds(b - c, x - y);
+        expectHolds(b - a, x - a);
         expectHolds(a - b, a - x);
+        expectHolds(b * c, x * y);
         expectHolds(b * a, x * a);
-        if (c.low > 0 || c.high < 0)
+        expectHolds(a * b, a * x);
+        if (c.low > 0 || c.high < 0) {
             expectHolds(b / c, x / y);
+            expectHolds(a / c, a / y);
+        }
+        if (a != 0)
+            expectHolds(b / a, x / a);
         if (testing::Test::HasFailure())
             return;
     }
@@ -79,6 +92,10 @@ TEST(Bounded, TellNothingWhereTheyCouldNotHold) {
         {"difference overflows", -1.7e308 - Bounded{1e308, 1.7e308}},
         {"unknown minuend", 1.0 - Bounded::unknown()},
         {"unknown times zero", Bounded::unknown() * 0},
+        {"unknown times zero bounds", Bounded::unknown() * Bounded::exactly(0)},
+        {"infinity over infinity", Bounded::unknown() / Bounded{1, kInf}},
+        {"sum overflows", Bounded{1, 1.7e308} + Bounded{1, 1.7e308}},
+        {"by zero", Bounded{1, 2} / 0.0},
         {"infinite bound", Bounded{1, kInf} * 1},
     };
     for (const auto& c : cases) {

@@ -84,16 +84,17 @@ public:
     std::size_t size() const { return members_.size(); }
     const RunningSums& bounds() const { return bounds_; }
 
-    // The quotient as the procedure computes it: sums in walk order.
-    double sequential(const Node& owner, bool timesOdds) const {
+    // The quantity as the procedure computes it, the program's own formula
+    // over its exact number type: P and Q summed in walk order.
+    double sequential(Node& owner, bool asRevenue) const {
         double p = 0;
         double q = 0;
         for (const Node* member : members_) {
             p += member->prob;
             q += owner.odds / member->odds;
         }
-        const double numerator = timesOdds ? (owner.prob - p) * owner.odds : owner.prob - p;
-        return numerator / (1 - q);
+        Node* const option = &owner;
+        return asRevenue ? residualRevenue(owner.prob, owner.odds, p, q, option) : reserveOf(owner.prob, p, q);
     }
 
 private:
@@ -139,8 +140,8 @@ class RunningSumsTest : public testing::TestWithParam<BoundsCase> {};
 TEST_P(RunningSumsTest, HoldTheSequentialSums) {
     const BoundsCase& param = GetParam();
     Frontier frontier(seedFor(param.label));
-    const Node root("Lambda", Odds{1}, Probability{1});
-    const Node owner("A", Odds{1.05}, Probability{0.9});
+    Node root("Lambda", Odds{1}, Probability{1});
+    Node owner("A", Odds{1.05}, Probability{0.9});
     int given = 0; // a check on bounds never given would prove nothing
     for (int step = 0; step < 3000; ++step) {
         Node& node = frontier.newNode(param.terms);
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Frontiers, RunningSumsTest,
 TEST(RunningSums, HoldASumThatLosesItsSmallTermsInWalkOrder) {
     Frontier frontier(1);
     frontier.chooseTermsLostInWalkOrder(1e300, 1e300, 1e300);
-    const Node root("Lambda", Odds{1}, Probability{1});
+    Node root("Lambda", Odds{1}, Probability{1});
     const double reserve = frontier.sequential(root, false);
     EXPECT_EQ(reserve, 1.0); // (1 − 0) ÷ (1 − Q), with Q about 1e-297
     const Bounded bounds = reserveBounds(frontier.bounds(), root);
@@ -198,8 +199,8 @@ TEST(RunningSums, HoldAfterAFrontierThatLostSmallTermsLeaves) {
     Node replacing("D", Odds{4}, Probability{0.25});
     frontier.choose(replacing, 0, frontier.size());
 
-    const Node root("Lambda", Odds{1}, Probability{1});
-    const Node owner("A", Odds{2}, Probability{0.9});
+    Node root("Lambda", Odds{1}, Probability{1});
+    Node owner("A", Odds{2}, Probability{0.9});
     EXPECT_TRUE(expectHolds(reserveBounds(frontier.bounds(), root), frontier.sequential(root, false), false));
     EXPECT_TRUE(expectHolds(revenueBounds(frontier.bounds(), owner), frontier.sequential(owner, true), false));
     const Bounded denominator = denominatorOf(frontier.bounds().oddsQuotient(owner.odds));

@@ -59,20 +59,50 @@ inline double nextDown(double x) { return -nextUp(-x); }
 
 } // namespace bounded
 
-inline Bounded operator-(double a, Bounded b) { return bounded::checked(a - b.high, a - b.low); }
+namespace bounded {
 
-inline Bounded operator*(Bounded a, double b) {
-    return b >= 0 ? bounded::checked(a.low * b, a.high * b) : bounded::checked(a.high * b, a.low * b);
+// The least and the greatest of an operation over the four corners: a
+// product or quotient of values within the bounds takes its extremes there.
+// A corner that is not a number (0 × ∞, ∞ ÷ ∞) tells nothing.
+template <typename Operation>
+Bounded overCorners(Bounded a, Bounded b, Operation operation) {
+    const double corners[] = {operation(a.low, b.low), operation(a.low, b.high), operation(a.high, b.low),
+                              operation(a.high, b.high)};
+    for (const double corner : corners)
+        if (std::isnan(corner))
+            return Bounded::unknown();
+    return checked(std::min({corners[0], corners[1], corners[2], corners[3]}),
+                   std::max({corners[0], corners[1], corners[2], corners[3]}));
 }
 
+} // namespace bounded
+
+// The four operations between two bounds, and between bounds and a double in
+// either order, so that a formula may be written in any of them. A double is
+// bounds of its own, exactly.
+inline Bounded operator+(Bounded a, Bounded b) { return bounded::checked(a.low + b.low, a.high + b.high); }
+inline Bounded operator-(Bounded a, Bounded b) { return bounded::checked(a.low - b.high, a.high - b.low); }
+inline Bounded operator*(Bounded a, Bounded b) {
+    return bounded::overCorners(a, b, [](double x, double y) { return x * y; });
+}
 // A quotient whose denominator may be zero cannot be bounded.
 inline Bounded operator/(Bounded a, Bounded b) {
     if (!(b.low > 0 || b.high < 0))
         return Bounded::unknown();
-    const double corners[] = {a.low / b.low, a.low / b.high, a.high / b.low, a.high / b.high};
-    return bounded::checked(std::min({corners[0], corners[1], corners[2], corners[3]}),
-                            std::max({corners[0], corners[1], corners[2], corners[3]}));
+    return bounded::overCorners(a, b, [](double x, double y) { return x / y; });
 }
+
+inline Bounded operator+(Bounded a, double b) { return a + Bounded::exactly(b); }
+inline Bounded operator+(double a, Bounded b) { return Bounded::exactly(a) + b; }
+inline Bounded operator-(Bounded a, double b) { return a - Bounded::exactly(b); }
+inline Bounded operator-(double a, Bounded b) { return Bounded::exactly(a) - b; }
+// By a double, the sign of which says which corner is which: two products.
+inline Bounded operator*(Bounded a, double b) {
+    return b >= 0 ? bounded::checked(a.low * b, a.high * b) : bounded::checked(a.high * b, a.low * b);
+}
+inline Bounded operator*(double a, Bounded b) { return b * a; }
+inline Bounded operator/(Bounded a, double b) { return a / Bounded::exactly(b); }
+inline Bounded operator/(double a, Bounded b) { return Bounded::exactly(a) / b; }
 
 // a < b. On exact values the plain comparison, not-a-number included (no).
 constexpr Truth isLess(Bounded a, Bounded b) {

@@ -10,6 +10,7 @@
 #include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"
 #include "solver/report/number_display.h"
+#include "solver/search/quantities.h"
 
 namespace {
 
@@ -131,8 +132,7 @@ void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& te
             // (the window keeps the lines written before it), and the tests
             // reach it with reports over trees that no search marked.
             try {
-                node.amount = divideOrThrow(node.prob - own.prob, 1 - own.oddsQuotient, "sázka na možnost", &node.name)
-                              - (sum / node.odds);
+                node.amount = stakeOf(node.prob, node.odds, own.prob, own.oddsQuotient, sum, layout.node(position));
                 finiteOrThrow(node.odds, "kurz možnosti", &node.name);
                 finiteOrThrow(node.amount, "sázka na možnost", &node.name);
             } catch (...) { // this stake and every one after it are left unwritten

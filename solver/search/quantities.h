@@ -7,11 +7,12 @@
 #include "solver/action_errors.h"
 #include "solver/bookkeeping/bounded.h"
 
-// The search's quantities, each written once over its number type: double
+// The program's quantities, each written once over its number type: double
 // for the value the procedure computes, to the last bit, and Bounded for
 // bounds on that same double from the bounds on P and Q that the running
-// sums give. Changing a formula is one edit here, and one in the reference
-// procedure, which works everything out by its own route.
+// sums give. The search and the report take every formula from here, so
+// changing one is one edit here, and one in the reference procedure, which
+// works everything out by its own route.
 
 // What is being computed, for the diagnostic of a zero denominator. The
 // option is given by the layout's slot for its node, which is read only for
@@ -41,7 +42,8 @@ Number denominatorOf(Number oddsQuotient) {
 }
 
 // ((prob − P) × odds) ÷ (1 − Q): the residual revenue of an option with odds
-// `odds` and probability `prob` whose frontier sums are P and Q.
+// `odds` and probability `prob` whose frontier sums are P and Q. With
+// nothing chosen below it, P = Q = 0, it is prob × odds to the bit.
 template <typename Number>
 Number residualRevenue(double prob, double odds, Number P, Number Q, Node* const& option) {
     return divide((prob - P) * odds, denominatorOf(Q), {"zbytková hodnota možnosti", &option});
@@ -51,4 +53,11 @@ Number residualRevenue(double prob, double odds, Number P, Number Q, Node* const
 template <typename Number>
 Number reserveOf(double rootProb, Number P, Number Q) {
     return divide(rootProb - P, denominatorOf(Q), {"rezerva"});
+}
+
+// ((prob − P) ÷ (1 − Q)) − (wealth ÷ odds): the stake on a chosen option
+// whose frontier sums are P and Q, where `wealth` is what the stakes above
+// it leave in its outcomes (the reserve, for one under the root).
+inline double stakeOf(double prob, double odds, double P, double Q, double wealth, Node* const& option) {
+    return divide(prob - P, denominatorOf(Q), {"sázka na možnost", &option}) - (wealth / odds);
 }

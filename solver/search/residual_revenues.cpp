@@ -6,8 +6,10 @@
 
 void ResidualRevenues::reset() {
     const PreorderLayout& layout = chosen_.layout();
-    candidates_.reset(layout.size(),
-                      [&](std::size_t position) { return layout.prob(position) * layout.odds(position); });
+    // With nothing chosen every frontier is empty.
+    candidates_.reset(layout.size(), [&](std::size_t position) {
+        return residualRevenue(layout.prob(position), layout.odds(position), 0.0, 0.0, layout.node(position));
+    });
     candidates_.remove(0); // the root is never a candidate
     passedOver_.reset(layout.size());
 }

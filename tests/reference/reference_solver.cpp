@@ -24,22 +24,33 @@ double probOfChosen = 0;          // P
 double oddsQuotientOfChosen = 0;  // Q
 
 // The two ways the action stops. The errors are the ones the action catches
-// (runFindStrategy); the tests compare the diagnostics word for word.
-double divide(double numerator, double denominator, const std::string& what) {
+// (runFindStrategy); the tests compare the diagnostics word for word. `what`
+// is being computed, for `option` when given.
+std::string computing(const char* what, const Node* option) {
+    return option == nullptr ? what : std::string(what) + " „" + option->name + "“";
+}
+
+double divide(double numerator, double denominator, const char* what, const Node* option = nullptr) {
     if (denominator == 0)
-        throw ZeroDenominatorError("Dělení nulou (1 − Q = 0) při výpočtu: " + what);
+        throw ZeroDenominatorError("Dělení nulou (1 − Q = 0) při výpočtu: " + computing(what, option));
     return numerator / denominator;
 }
 
-void requireFinite(double value, const std::string& what) {
+void requireFinite(double value, const char* what, const Node* option = nullptr) {
     if (!std::isfinite(value))
         throw NonFiniteNumberError("Výsledek není konečné číslo (kurzy jsou na výpočet příliš velké) při výpočtu: "
-                                   + what);
+                                   + computing(what, option));
 }
 
+// The residual revenue of `node` whose chosen nodes below it sum to P and Q.
+double residualRevenue(const Node& node, double P, double Q) {
+    return divide((node.prob - P) * node.odds, 1 - Q, "zbytková hodnota možnosti", &node);
+}
+
+// Nothing chosen: every revenue is the residual revenue over no chosen node.
 void resetTree(Node& node) {
     node.chosen = false;
-    node.revenue = node.prob * node.odds;
+    node.revenue = residualRevenue(node, 0, 0);
     node.amount = 0;
     for (auto& child : node.children)
         resetTree(*child);
@@ -76,8 +87,7 @@ void recomputeRevenue(Node& node, Node& chosenNode) {
     oddsQuotientOfChosen = 0;
     if (&node != &chosenNode) {
         computeChosen(node, node);
-        node.revenue = divide((node.prob - probOfChosen) * node.odds, 1 - oddsQuotientOfChosen,
-                              "zbytková hodnota možnosti „" + node.name + "“");
+        node.revenue = residualRevenue(node, probOfChosen, oddsQuotientOfChosen);
     }
     if (isDirectChild(node, chosenNode)) {
         recomputeRevenue(chosenNode, chosenNode);
@@ -164,10 +174,10 @@ void getAmount(Node& node, double sum, std::string& text) {
     oddsQuotientOfChosen = 0;
     if (node.chosen) {
         computeChosen(node, node);
-        node.amount = divide(node.prob - probOfChosen, 1 - oddsQuotientOfChosen, "sázka na možnost „" + node.name + "“")
-                      - (sum / node.odds);
-        requireFinite(node.odds, "kurz možnosti „" + node.name + "“");
-        requireFinite(node.amount, "sázka na možnost „" + node.name + "“");
+        node.amount =
+            divide(node.prob - probOfChosen, 1 - oddsQuotientOfChosen, "sázka na možnost", &node) - (sum / node.odds);
+        requireFinite(node.odds, "kurz možnosti", &node);
+        requireFinite(node.amount, "sázka na možnost", &node);
         text += "Vsadit na možnost " + node.name + " s kurzem " + displayNumber(node.odds)
                 + " částku: " + displayStake(node.amount) + "\n";
     }

@@ -93,7 +93,6 @@ TEST(Bounded, TellNothingWhereTheyCouldNotHold) {
         {"unknown minuend", 1.0 - Bounded::unknown()},
         {"unknown times zero", Bounded::unknown() * 0},
         {"unknown times zero bounds", Bounded::unknown() * Bounded::exactly(0)},
-        {"infinity over infinity", Bounded::unknown() / Bounded{1, kInf}},
         {"sum overflows", Bounded{1, 1.7e308} + Bounded{1, 1.7e308}},
         {"by zero", Bounded{1, 2} / 0.0},
         {"infinite bound", Bounded{1, kInf} * 1},

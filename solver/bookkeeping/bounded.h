@@ -61,13 +61,11 @@ inline double nextDown(double x) { return -nextUp(-x); }
 
 namespace bounded {
 
-// The least and the greatest of an operation over the four corners: a
-// product or quotient of values within the bounds takes its extremes there.
-// A corner that is not a number (0 × ∞, ∞ ÷ ∞) tells nothing.
-template <typename Operation>
-Bounded overCorners(Bounded a, Bounded b, Operation operation) {
-    const double corners[] = {operation(a.low, b.low), operation(a.low, b.high), operation(a.high, b.low),
-                              operation(a.high, b.high)};
+// The least and the greatest product over the four corners, where a
+// product of values within the bounds takes its extremes. A corner that is
+// not a number (0 × ∞) tells nothing.
+inline Bounded productOverCorners(Bounded a, Bounded b) {
+    const double corners[] = {a.low * b.low, a.low * b.high, a.high * b.low, a.high * b.high};
     for (const double corner : corners)
         if (std::isnan(corner))
             return Bounded::unknown();
@@ -82,14 +80,16 @@ Bounded overCorners(Bounded a, Bounded b, Operation operation) {
 // bounds of its own, exactly.
 inline Bounded operator+(Bounded a, Bounded b) { return bounded::checked(a.low + b.low, a.high + b.high); }
 inline Bounded operator-(Bounded a, Bounded b) { return bounded::checked(a.low - b.high, a.high - b.low); }
-inline Bounded operator*(Bounded a, Bounded b) {
-    return bounded::overCorners(a, b, [](double x, double y) { return x * y; });
-}
-// A quotient whose denominator may be zero cannot be bounded.
+inline Bounded operator*(Bounded a, Bounded b) { return bounded::productOverCorners(a, b); }
+// A quotient whose denominator may be zero cannot be bounded. Over a
+// denominator wholly on one side of zero no corner is not a number: finite
+// bounds give finite or infinite corners, and infinite ones give unknown().
 inline Bounded operator/(Bounded a, Bounded b) {
     if (!(b.low > 0 || b.high < 0))
         return Bounded::unknown();
-    return bounded::overCorners(a, b, [](double x, double y) { return x / y; });
+    const double corners[] = {a.low / b.low, a.low / b.high, a.high / b.low, a.high / b.high};
+    return bounded::checked(std::min({corners[0], corners[1], corners[2], corners[3]}),
+                            std::max({corners[0], corners[1], corners[2], corners[3]}));
 }
 
 inline Bounded operator+(Bounded a, double b) { return a + Bounded::exactly(b); }

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <limits>
 
-// A number the search knows exactly, or only to lie between two bounds: its
-// arithmetic, in which the search's quantities are written once for both,
-// and the comparison its rules are written in. Each rule is one expression
-// over this type: asked of the bounds it answers yes or no only when every
-// value between them gives that answer, else "cannot tell"; asked of an exact
-// value it is the plain comparison, so the search takes the rule's answer
-// from the bounds when they tell and from the exact value when they do not.
+// A number the search knows only to lie between two bounds: its arithmetic,
+// in which the search's quantities are written once for bounds and for the
+// exact double alike, and the comparison its rules are written in. A rule is
+// written once, over either number type: asked of bounds it answers yes or
+// no only when every value between them gives that answer, else "cannot
+// tell"; asked of an exact value it is the plain comparison. `decide` runs
+// every rule of the search the same way: on the bounds first, and on the
+// exact value only when they cannot tell, as an exact-geometry kernel filters
+// its predicates.
 
 enum class Truth { No, Yes, CannotTell };
 
@@ -104,22 +106,30 @@ inline Bounded operator*(double a, Bounded b) { return b * a; }
 inline Bounded operator/(Bounded a, double b) { return a / Bounded::exactly(b); }
 inline Bounded operator/(double a, Bounded b) { return Bounded::exactly(a) / b; }
 
-// a < b. On exact values the plain comparison, not-a-number included (no).
-constexpr Truth isLess(Bounded a, Bounded b) {
-    if (a.high < b.low)
+// a < b, each a double or bounds. On exact values the plain comparison,
+// not-a-number included (no).
+constexpr Bounded asBounds(Bounded a) { return a; }
+constexpr Bounded asBounds(double a) { return Bounded::exactly(a); }
+template <typename A, typename B>
+constexpr Truth isLess(A a, B b) {
+    const Bounded x = asBounds(a);
+    const Bounded y = asBounds(b);
+    if (x.high < y.low)
         return Truth::Yes;
-    if (!(a.low < b.high))
+    if (!(x.low < y.high))
         return Truth::No;
     return Truth::CannotTell;
 }
 
-// A rule's answer: the one it gives over the bounds when they tell, else the
-// one `exactAnswer()` gives over the exact value, worked out only then.
-template <typename ExactAnswer>
-bool decide(Truth fromBounds, ExactAnswer&& exactAnswer) {
+// The filter: `rule`, written once over the number type, asked of `bounds`,
+// and only when they cannot tell, of the exact value, which `exact()` works
+// out only then.
+template <typename Rule, typename Exact>
+bool decide(const Rule& rule, Bounded bounds, Exact&& exact) {
+    const Truth fromBounds = rule(bounds);
     if (fromBounds != Truth::CannotTell)
         return fromBounds == Truth::Yes;
-    return exactAnswer() == Truth::Yes;
+    return rule(exact()) == Truth::Yes;
 }
 
 // Both hold: no as soon as one does not, whatever the other.

@@ -5,21 +5,20 @@
 
 namespace {
 
-// The rule: the owner's 1 − Q′ with the candidate chosen lies below zero.
-// Zero itself, or not a number, is not below zero.
-constexpr Truth overdraws(Bounded denominator) { return isLess(denominator, Bounded::exactly(0)); }
+// The rule, over the owner's Q′ with the candidate chosen: 1 − Q′ lies below
+// zero. Zero itself, or not a number, is not below zero.
+constexpr auto overdraws = [](auto oddsQuotient) { return isLess(denominatorOf(oddsQuotient), 0.0); };
 
-// The rule over the owner's running sums, with the candidate joined in place
-// of its own frontier; it cannot tell when the sums are not kept or give no
-// bounds.
-Truth overdrawsFromBounds(const PreorderLayout& layout, const Frontiers& frontiers, std::size_t owner,
-                          std::size_t position) {
+// Bounds on Q′ from the owner's running sums, with the candidate joined in
+// place of its own frontier; none when the sums are not kept.
+Bounded oddsQuotientBounds(const PreorderLayout& layout, const Frontiers& frontiers, std::size_t owner,
+                           std::size_t position) {
     const RunningSums* kept = frontiers.kept(owner);
     if (kept == nullptr)
-        return Truth::CannotTell;
+        return Bounded::unknown();
     RunningSums joined = *kept;
     joined.join(layout.prob(position), layout.odds(position), frontiers.runningSumsOf(position));
-    return overdraws(denominatorOf(joined.oddsQuotient(layout.odds(owner))));
+    return joined.oddsQuotient(layout.odds(owner));
 }
 
 // Q′ added up in walk order: the owner's members before the candidate, the
@@ -57,7 +56,6 @@ bool wouldOverdrawChosenAncestor(ChosenOptions& chosen, const Frontiers& frontie
     const std::size_t owner = chosen.nearestChosenAncestor(position);
     if (owner == 0)
         return false;
-    return decide(overdrawsFromBounds(chosen.layout(), frontiers, owner, position), [&] {
-        return overdraws(Bounded::exactly(denominatorOf(oddsQuotientWith(chosen, owner, position))));
-    });
+    return decide(overdraws, oddsQuotientBounds(chosen.layout(), frontiers, owner, position),
+                  [&] { return oddsQuotientWith(chosen, owner, position); });
 }

@@ -38,20 +38,22 @@ void ResidualRevenues::settleRevenue(std::size_t position) {
     refreshBlockOf(position);
 }
 
-// Bounds the residual revenue of the node at `position` from the running sums
-// of its frontier, kept from now on if they were not. Returns false when they
-// cannot tell, not even whether the denominator is zero.
-bool ResidualRevenues::boundRevenue(std::size_t position) {
+// The residual revenue of the node at `position`, whose frontier is large, as
+// the index holds it: an upper bound from the running sums of its frontier,
+// kept from now on if they were not, while they tell; else, when they cannot
+// tell even whether the denominator is zero, the exact revenue.
+void ResidualRevenues::recomputeLargeFrontier(std::size_t position) {
     const PreorderLayout& layout = chosen_.layout();
     const RunningSums& sums = frontiers_.keep(position);
     const double odds = layout.odds(position);
     const Bounded bounds =
         residualRevenue(layout.prob(position), odds, sums.prob(), sums.oddsQuotient(odds), layout.node(position));
-    if (!bounds.tells())
-        return false;
+    if (!bounds.tells()) {
+        settleRevenue(position);
+        return;
+    }
     ++counts_.bounded;
     stageCandidate(position, bounds.high, false);
-    return true;
 }
 
 // Residual revenues over small frontiers, of ancestors given top down, each
@@ -82,10 +84,8 @@ void ResidualRevenues::recomputeAfterChoosing(std::size_t chosen, std::span<cons
     candidates_.stageRemoval(chosen); // refreshed with the revenues it changes
     // Frontiers only grow going up, so the large ones come first.
     auto small = ancestors.begin();
-    for (; small != ancestors.end() && frontiers_.size(*small) > exactFrontierLimit_; ++small) {
-        if (!boundRevenue(*small))
-            settleRevenue(*small);
-    }
+    for (; small != ancestors.end() && frontiers_.size(*small) > exactFrontierLimit_; ++small)
+        recomputeLargeFrontier(*small);
     if (small != ancestors.end())
         recomputeSmallFrontiers(std::span(small, ancestors.end()));
     refreshBlockOf(chosen);

@@ -83,7 +83,7 @@ private:
     void refreshBlockOf(std::size_t position);
     void setResidualRevenue(std::size_t position, const FrontierSums& sums);
     void settleRevenue(std::size_t position);
-    bool boundRevenue(std::size_t position);
+    void recomputeLargeFrontier(std::size_t position);
     void recomputeSmallFrontiers(std::span<const std::size_t> topDown);
 
     const ChosenOptions& chosen_;

@@ -9,10 +9,10 @@ void SearchReserve::reset() {
 }
 
 bool SearchReserve::allowsChoosingBelow(double threshold) {
-    const Truth fromBounds = bounds_ ? allowsChoosing(*bounds_, threshold) : Truth::CannotTell;
-    return decide(fromBounds, [&] {
+    const auto allows = [threshold](auto c) { return allOf(isLess(kTolerance, c), isLess(c, threshold)); };
+    return decide(allows, bounds_.value_or(Bounded::unknown()), [&] {
         settle();
-        return allowsChoosing(Bounded::exactly(c_.value), threshold);
+        return c_.value;
     });
 }
 

@@ -28,13 +28,8 @@ public:
     void reset();
 
     // The loop's tests on the reserve, "10^-8 < c" and "c < threshold", with
-    // c read once for both: the rule itself, over c exact or bounded.
-    static constexpr Truth allowsChoosing(Bounded c, double threshold) {
-        return allOf(isLess(Bounded::exactly(kTolerance), c), isLess(c, Bounded::exactly(threshold)));
-    }
-
-    // The rule over the reserve as it stands: from its bounds when they
-    // tell, else from c added up.
+    // c read once for both: from its bounds when they tell, else from c
+    // added up.
     bool allowsChoosingBelow(double threshold);
 
     // The reserve after the node at `chosen` was chosen (the reference

@@ -1,25 +1,45 @@
-# Run by kelly_check_includes: fails when a file includes a project header by
-# a path that ALLOWED does not match. FILES is a comma-separated list.
+# Run by kelly_check_includes: asks the compiler which headers each of FILES
+# reads, however it reaches them (a path through "..", a macro, another
+# header), and fails when one of the project's is a header that ALLOWED does
+# not match by its path from the project's folder. Writes DEPFILE, so that
+# the check runs again whenever one of those headers changes.
 #
-# Every include is read, however it is written: blanks before and after the
-# "#", and the header in quotes or in angle brackets. A header in quotes with
-# a folder in its path is the project's; one in angle brackets is the
-# project's when its path starts with a layer's folder (PROJECT_FOLDERS),
-# since <QtWidgets/QWidget> and <sys/types.h> are not.
+# FILES and INCLUDE_DIRS are comma-separated lists. Headers outside the
+# project, and generated ones, which the compiler is not told where to find,
+# are not the check's business.
 string(REPLACE "," ";" files "${FILES}")
-set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+string(REPLACE "," ";" include_dirs "${INCLUDE_DIRS}")
+set(flags -std=c++20 -MM -MG)
+foreach(dir IN LISTS include_dirs)
+    list(APPEND flags "-I${dir}")
+endforeach()
+
 set(failed FALSE)
+set(read_headers)
 foreach(file IN LISTS files)
-    file(STRINGS ${file} lines REGEX "${include_line}")
-    foreach(line IN LISTS lines)
-        string(REGEX MATCH "${include_line}" whole "${line}")
-        set(header "${CMAKE_MATCH_1}")
-        set(ours FALSE)
-        if((whole MATCHES "\"" AND header MATCHES "/") OR header MATCHES "${PROJECT_FOLDERS}")
-            set(ours TRUE)
+    execute_process(COMMAND ${COMPILER} ${flags} ${file}
+        OUTPUT_VARIABLE rule ERROR_VARIABLE errors RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The compiler could not list what ${file} reads:\n${errors}")
+    endif()
+    # "object: source header header \<newline> header ..."
+    string(REPLACE "\\\n" " " rule "${rule}")
+    string(REGEX REPLACE "^[^:]*:" "" rule "${rule}")
+    separate_arguments(headers UNIX_COMMAND "${rule}")
+    foreach(header IN LISTS headers)
+        file(REAL_PATH "${header}" path BASE_DIRECTORY "${PROJECT_DIR}")
+        if(path STREQUAL file OR NOT EXISTS "${path}")
+            continue()
         endif()
-        if(ours AND NOT header MATCHES "${ALLOWED}")
-            message(SEND_ERROR "${file} includes ${header}, which its layer may not use")
+        list(APPEND read_headers "${path}")
+        cmake_path(IS_PREFIX PROJECT_DIR "${path}" NORMALIZE in_project)
+        cmake_path(IS_PREFIX BINARY_DIR "${path}" NORMALIZE generated)
+        if(NOT in_project OR generated)
+            continue()
+        endif()
+        file(RELATIVE_PATH ours "${PROJECT_DIR}" "${path}")
+        if(NOT ours MATCHES "${ALLOWED}")
+            message(SEND_ERROR "${file} reads ${ours} (as ${header}), which its layer may not use")
             set(failed TRUE)
         endif()
     endforeach()
@@ -27,4 +47,7 @@ endforeach()
 if(failed)
     message(FATAL_ERROR "A layer reaches past the layers below it (cmake/layers.cmake)")
 endif()
-file(TOUCH ${STAMP})
+list(REMOVE_DUPLICATES read_headers)
+list(JOIN read_headers " " prerequisites)
+file(WRITE "${DEPFILE}" "${STAMP}: ${prerequisites}\n")
+file(TOUCH "${STAMP}")

@@ -6,6 +6,7 @@
 #include "failure_cases.h"
 #include "option_rows.h"
 #include "report_cases.h"
+#include "solver/search/stops.h"
 
 namespace {
 

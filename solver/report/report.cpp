@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "solver/action_errors.h"
+#include "solver/search/stops.h"
 #include "solver/bookkeeping/frontier.h"
 #include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/node.h"
-#include "solver/action_errors.h"
+#include "solver/search/stops.h"
 #include "solver/bookkeeping/bounded.h"
 
 // The program's quantities, each written once over its number type: double

@@ -3,6 +3,8 @@
 #include "report_cases.h"
 #include "widget_fixture.h"
 
+#include "solver/search/stops.h"
+
 #include <QAccessible>
 
 #include <QScrollBar>
@@ -98,6 +100,22 @@ TEST_F(StrategyWindowTest, LongReportsScroll) {
     strategy->resize(500, 900); // grows with its window: then everything fits
     QApplication::processEvents();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+// A report that stops part way, which no press of the button makes after a
+// search that completed: the window shows the lines written before the stop,
+// and the diagnostic says why.
+TEST_F(StrategyWindowTest, AReportCutShortShowsItsLinesAndItsDiagnostic) {
+    const std::string line = "Vsadit na možnost A s kurzem 3.0 částku: 0.25\n";
+    const StrategyOutcome outcome = runFindStrategy([] {}, [&](std::string& text) {
+        text += line;
+        divideOrThrow(1, 0, "sázka na možnost");
+    });
+    StrategyWindow* strategy = window->showOutcome(outcome);
+    ASSERT_NE(strategy, nullptr);
+    EXPECT_EQ(reportOf(strategy).toStdString(), line);
+    EXPECT_EQ(diagnostics.str(),
+              "Výpis sázek byl přerušen. Dělení nulou (1 − Q = 0) při výpočtu: sázka na možnost\n");
 }
 
 // The titles are all the same; a screen reader tells the windows apart by

@@ -87,8 +87,9 @@ OptionDialog* MainWindow::addOnClick() {
     return dialog;
 }
 
-StrategyWindow* MainWindow::solveOnClick() {
-    const StrategyOutcome outcome = solver_.solve(tree_);
+StrategyWindow* MainWindow::solveOnClick() { return showOutcome(solver_.solve(tree_)); }
+
+StrategyWindow* MainWindow::showOutcome(const StrategyOutcome& outcome) {
     if (!outcome.diagnostic.empty())
         writeDiagnostic(diagnostics_, outcome.diagnostic);
     if (!outcome.opensWindow)

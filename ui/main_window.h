@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 class StrategyWindow;
 class StrategySolver;
 struct OptionTree;
+struct StrategyOutcome;
 
 // "Log-optimální sázení": the option tree as a tree view of names, and the two
 // buttons that add an option and find the strategy. Dialogs and strategy
@@ -43,6 +44,10 @@ public slots:
     // report, a diagnostic, or both. Returns the window, or null. Strategy
     // windows cascade as the dialogs do.
     StrategyWindow* solveOnClick();
+    // Shows one outcome of the action: its diagnostic, if any, and its
+    // report in a new strategy window, if it opens one; both when a report
+    // stopped part way. Returns the window, or null.
+    StrategyWindow* showOutcome(const StrategyOutcome& outcome);
     // Commits an option that passed the dialog's checks: the only place that
     // registers an option, so the names, the nodes and the items stay in step.
     void addOption(std::size_t parentPosition, const std::string& name, Odds odds, Probability prob);

@@ -10,6 +10,22 @@
 
 using MainWindowTest = ProgramFixture;
 
+namespace {
+
+// The names of the tree's items whose state, as a screen reader hears it,
+// `holds`.
+template <typename Holds>
+QStringList itemsHeardAs(QTreeWidget* tree, Holds&& holds) {
+    QStringList names;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
+    for (int i = 0; i < view->childCount(); ++i)
+        if (holds(view->child(i)->state()))
+            names << view->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
 TEST_F(MainWindowTest, StartsWithLambdaAlone) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Log-optimální sázení"));
     EXPECT_EQ(window->size(), QSize(800, 600));
@@ -183,18 +199,11 @@ TEST_F(MainWindowTest, StarLeavesLeavesCollapsed) {
     tree->setCurrentItem(window->nodesIdentifiers()[0]);
     QTest::keyClick(tree, Qt::Key_Asterisk);
 
-    const auto expanded = [&] {
-        QStringList names;
-        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
-        for (int i = 0; i < view->childCount(); ++i)
-            if (view->child(i)->state().expanded)
-                names << view->child(i)->text(QAccessible::Name);
-        return names;
-    };
-    EXPECT_EQ(expanded(), (QStringList{"Lambda", "A"}));
+    const auto expanded = [](QAccessible::State state) { return state.expanded; };
+    EXPECT_EQ(itemsHeardAs(tree, expanded), (QStringList{"Lambda", "A"}));
     addThroughDialog("B1", "4", "0.1", 3);
     EXPECT_FALSE(window->nodesIdentifiers()[3]->isExpanded());
-    EXPECT_EQ(expanded(), (QStringList{"Lambda", "A"}));
+    EXPECT_EQ(itemsHeardAs(tree, expanded), (QStringList{"Lambda", "A"}));
 }
 
 // A tree item tells a screen reader it has the focus only while the tree
@@ -210,12 +219,7 @@ TEST_F(MainWindowTest, TreeItemHasTheFocusOnlyWhileTheTreeHasIt) {
     tree->setFocus();
     tree->setCurrentItem(window->nodesIdentifiers()[2]);
     const auto focusedItems = [tree] {
-        QStringList focused;
-        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
-        for (int i = 0; i < view->childCount(); ++i)
-            if (view->child(i)->state().focused)
-                focused << view->child(i)->text(QAccessible::Name);
-        return focused;
+        return itemsHeardAs(tree, [](QAccessible::State state) { return state.focused; });
     };
     EXPECT_EQ(focusedItems(), QStringList{"B"});
 

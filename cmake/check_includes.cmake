@@ -9,7 +9,7 @@
 # are not the check's business.
 string(REPLACE "," ";" files "${FILES}")
 string(REPLACE "," ";" include_dirs "${INCLUDE_DIRS}")
-set(flags -std=c++20 -MM -MG)
+set(flags -std=c++20 -MM -MG -x c++)
 foreach(dir IN LISTS include_dirs)
     list(APPEND flags "-I${dir}")
 endforeach()

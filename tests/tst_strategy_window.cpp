@@ -107,15 +107,15 @@ TEST_F(StrategyWindowTest, LongReportsScroll) {
 // and the diagnostic says why.
 TEST_F(StrategyWindowTest, AReportCutShortShowsItsLinesAndItsDiagnostic) {
     const std::string line = "Vsadit na možnost A s kurzem 3.0 částku: 0.25\n";
-    const StrategyOutcome outcome = runFindStrategy([] {}, [&](std::string& text) {
-        text += line;
-        divideOrThrow(1, 0, "sázka na možnost");
-    });
+    const StrategyOutcome outcome = runFindStrategy([] {},
+                                                    [&](std::string& text) {
+                                                        text += line;
+                                                        divideOrThrow(1, 0, "sázka na možnost");
+                                                    });
     StrategyWindow* strategy = window->showOutcome(outcome);
     ASSERT_NE(strategy, nullptr);
     EXPECT_EQ(reportOf(strategy).toStdString(), line);
-    EXPECT_EQ(diagnostics.str(),
-              "Výpis sázek byl přerušen. Dělení nulou (1 − Q = 0) při výpočtu: sázka na možnost\n");
+    EXPECT_EQ(diagnostics.str(), "Výpis sázek byl přerušen. Dělení nulou (1 − Q = 0) při výpočtu: sázka na možnost\n");
 }
 
 // The titles are all the same; a screen reader tells the windows apart by

@@ -5,12 +5,12 @@
 #include <deque>
 #include <vector>
 
-#include "solver/search/stops.h"
 #include "solver/bookkeeping/frontier.h"
 #include "solver/bookkeeping/huge_pages.h"
 #include "solver/bookkeeping/position.h"
 #include "solver/report/number_display.h"
 #include "solver/search/quantities.h"
+#include "solver/search/stops.h"
 
 namespace {
 

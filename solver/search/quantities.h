@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "model/node.h"
-#include "solver/search/stops.h"
 #include "solver/bookkeeping/bounded.h"
+#include "solver/search/stops.h"
 
 // The program's quantities, each written once over its number type: double
 // for the value the procedure computes, to the last bit, and Bounded for

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "solver/bookkeeping/huge_pages.h"
-#include "solver/report/report.h"
+#include "solver/report/stake_lines.h"
 
 std::string floorReport(const OptionTree& tree) {
     struct Candidate {

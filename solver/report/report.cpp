@@ -1,4 +1,5 @@
 #include "solver/report/report.h"
+#include "solver/report/stake_lines.h"
 
 #include <bit>
 #include <cstdint>

@@ -18,13 +18,5 @@
 // and every one after it (all of them, for the reserve) have `amount` 0.
 void writeReport(const PreorderLayout& layout, const Reserve& c, std::string& text);
 
-// One stake line, "Vsadit na možnost {name} s kurzem {odds} částku: {stake}\n",
-// both numbers through the number display.
-void appendStakeLine(std::string& text, const std::string& name, double odds, double stake);
-
-// Makes room for `bytes` more of `text` at once, in memory quick to fill
-// (huge_pages.h): a million stake lines run to tens of megabytes.
-void reserveReportText(std::string& text, std::size_t bytes);
-
 // Every node's `amount` to 0, for a search that ends without a report.
 void clearStakes(const PreorderLayout& layout);

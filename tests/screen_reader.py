@@ -132,8 +132,10 @@ def top_levels(app, role, title=None):
 
 def windows(app, role, title, count=1):
     """Waits for `count` top-level windows of the role and title."""
-    return poll(lambda: (lambda found: found if len(found) >= count else None)(top_levels(app, role, title)),
-                f"{count} × {title}")
+    def enough():
+        found = top_levels(app, role, title)
+        return found if len(found) >= count else None
+    return poll(enough, f"{count} × {title}")
 
 
 def dialog_closed(app):

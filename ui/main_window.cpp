@@ -116,19 +116,9 @@ QString MainWindow::strategyDescription(int number, const std::string& report) {
 
 // Dialogs open at the main window's left edge and strategy windows at its
 // right, over the tree and clear of the buttons, so that both buttons can be
-// pressed again; more of a kind cascade from the newest, and where a step
-// would cover a button, the cascade starts again from the first place.
+// pressed again; more of a kind cascade from the newest (window_placement.h).
 void MainWindow::showPlaced(QWidget* window, const QWidget* newestOfItsKind, Edge edge) {
-    const QPoint first = firstPlace(*this, window->size(), edge);
-    QPoint place = first;
-    if (newestOfItsKind != nullptr) {
-        place = cascadedFrom(*newestOfItsKind);
-        const QRect frame(place, expectedFrameSize(*this, window->size()));
-        for (const QWidget* button : {static_cast<QWidget*>(addButton_), static_cast<QWidget*>(solveButton_)})
-            if (frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
-                place = first;
-    }
-    window->move(place);
+    window->move(placeFor(*this, window->size(), edge, newestOfItsKind, {addButton_, solveButton_}));
     window->show();
 }
 

@@ -4,10 +4,9 @@
 #include <QItemSelectionModel>
 
 ParentChoice::ParentChoice(const QStringList& names) {
-    addItems(names);
-    setCurrentIndex(0);
-    selectInList(0);
+    // The first name added becomes the current one, and is selected with it.
     connect(this, &QComboBox::currentIndexChanged, this, &ParentChoice::selectInList);
+    addItems(names);
 }
 
 void ParentChoice::selectInList(int index) {

@@ -16,8 +16,7 @@ QPoint keptOnScreen(QPoint topLeft, QSize frameSize, const QRect& screen) {
     return {x, y};
 }
 
-} // namespace
-
+// The frame a window of `windowSize` will have once shown.
 QSize expectedFrameSize(const QWidget& mainWindow, QSize windowSize) {
     // A window not yet shown has no frame; the window manager will give it
     // the main window's, near enough.
@@ -41,4 +40,22 @@ QPoint cascadedFrom(const QWidget& newest) {
     if (position.y() + frame.height() > screen.bottom() + 1)
         position.setY(screen.top());
     return position;
+}
+
+bool covers(const QRect& frame, const QWidget& widget) {
+    return frame.intersects(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
+}
+
+} // namespace
+
+QPoint placeFor(const QWidget& mainWindow, QSize windowSize, Edge edge, const QWidget* newestOfItsKind,
+                std::initializer_list<const QWidget*> keepClear) {
+    const QPoint first = firstPlace(mainWindow, windowSize, edge);
+    if (newestOfItsKind == nullptr)
+        return first;
+    const QPoint next = cascadedFrom(*newestOfItsKind);
+    const QRect frame(next, expectedFrameSize(mainWindow, windowSize));
+    const bool coversOne =
+        std::any_of(keepClear.begin(), keepClear.end(), [&](const QWidget* widget) { return covers(frame, *widget); });
+    return coversOne ? first : next;
 }

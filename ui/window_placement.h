@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QPoint>
 #include <QSize>
 
@@ -14,16 +16,15 @@ class QWidget;
 // Which edge of the main window the first window of a kind lines up with.
 enum class Edge { Left, Right };
 
-// The first window of a kind opens over the upper part of the main window,
-// just under its title bar and flush with one of its edges: over the tree,
-// which is taller than any of the program's windows, and clear of the
-// buttons below it. It stays on the screen.
-QPoint firstPlace(const QWidget& mainWindow, QSize windowSize, Edge edge);
-
-// The frame a window of `windowSize` will have once shown.
-QSize expectedFrameSize(const QWidget& mainWindow, QSize windowSize);
-
-// A window opened while others of its kind are open steps a title bar's height
-// down and to the right of the newest of them, starting again at the screen's
-// edge on the side where it would leave the screen.
-QPoint cascadedFrom(const QWidget& newest);
+// Where a new window of `windowSize` opens.
+//  - The first window of a kind opens over the upper part of the main
+//    window, just under its title bar and flush with one of its edges: over
+//    the tree, which is taller than any of the program's windows, and clear
+//    of the buttons below it. It stays on the screen.
+//  - A window opened while others of its kind are open steps a title bar's
+//    height down and to the right of `newestOfItsKind`, starting again at the
+//    screen's edge on the side where it would leave the screen.
+//  - Where that step would cover any of `keepClear` (the main window's
+//    buttons), it starts again from the first place.
+QPoint placeFor(const QWidget& mainWindow, QSize windowSize, Edge edge, const QWidget* newestOfItsKind,
+                std::initializer_list<const QWidget*> keepClear);
